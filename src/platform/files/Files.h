@@ -1,0 +1,42 @@
+// The settings root and the file-system services the system uses.
+//
+// The system names its files as the host's operating system does on the shop's
+// machines, below "c:\Vexa\" ("c:\Vexa\ini\AI\Grid\Config.ini", "c:\Vexa\log.txt").
+// On Windows that is the folder itself. Elsewhere the host application chooses the
+// settings root (the command-line host's --root, default ~/.vexa) and every such path
+// resolves below it with the same relative layout.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vexa::files {
+
+// The folder that "c:\Vexa\" stands for. Default: "c:\Vexa\" on Windows, else
+// $HOME/.vexa (the current folder's .vexa when HOME is unset).
+const std::filesystem::path& SettingsRoot();
+// Makes `root` the folder that "c:\Vexa\" stands for from now on. It need not exist.
+void SetSettingsRoot(const std::filesystem::path& root);
+
+// The real path of a path written the system's way. "c:\Vexa" and everything below it
+// (drive letter and folder name in any case, "\" or "/" as separators) map below the
+// settings root; any other path is returned as it is.
+std::filesystem::path Resolve(const std::string& path);
+
+// Whether the path (written the system's way) names an existing file / folder.
+// False on any error.
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+
+// Creates one folder whose parent exists. True when the folder exists afterwards.
+bool CreateDir(const std::string& path);
+
+// Writes `contents` to the file atomically: a temporary file beside it, flushed, then
+// renamed over the target, so readers see the old or the new file, never a part.
+// False (and the old file untouched) when anything fails.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// The whole content of a file; false when it cannot be read.
+bool ReadFile(const std::filesystem::path& file, std::string& contents);
+
+}  // namespace vexa::files
