@@ -1,0 +1,34 @@
+#include "entry/VexaStarter.h"
+
+#include "entry/CommandTable.h"
+
+#include <exception>
+
+namespace vexa::VexaStarter {
+
+namespace {
+std::optional<std::string> escapedError;
+}
+
+void RunCommand(std::int32_t MNo) {
+  const auto procedure = CommandTable::EntryProcedureFor(static_cast<std::uint32_t>(MNo));
+  if (procedure) procedure();
+}
+
+std::optional<std::string> TakeEscapedError() {
+  auto error = std::move(escapedError);
+  escapedError.reset();
+  return error;
+}
+
+}  // namespace vexa::VexaStarter
+
+extern "C" void VEXA_STDCALL Vexa_Starter(std::int32_t MNo, std::int32_t /*ProfileIndex*/) {
+  try {
+    vexa::VexaStarter::RunCommand(MNo);
+  } catch (const std::exception& e) {
+    vexa::VexaStarter::escapedError = e.what();
+  } catch (...) {
+    vexa::VexaStarter::escapedError = "unknown error";
+  }
+}

@@ -1,0 +1,73 @@
+#include "ui/ConvertUnits.h"
+
+#include "ui/ExtendedFloat.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vexa::ConvertUnits {
+
+namespace {
+
+// The two ways of computing in extended precision: the hardware's long double where it
+// is the 80-bit format, the software emulation elsewhere.
+struct HardwareExtended {
+  using Value = long double;
+  static Value FromDouble(double v) { return v; }
+  static Value Ratio(std::int64_t n, std::int64_t d) { return static_cast<Value>(n) / d; }
+  static double ToDouble(Value v) { return static_cast<double>(v); }
+  static Value Trunc(Value v) { return std::trunc(v); }
+};
+
+struct SoftwareExtended {
+  using Value = SoftExtended;
+  static Value FromDouble(double v) { return SoftExtended::FromDouble(v); }
+  static Value Ratio(std::int64_t n, std::int64_t d) { return SoftExtended::Ratio(n, d); }
+  static double ToDouble(Value v) { return v.ToDouble(); }
+  static Value Trunc(Value v) { return v.Trunc(); }
+};
+
+using Extended = std::conditional_t<std::numeric_limits<long double>::digits == 64,
+                                    HardwareExtended, SoftwareExtended>;
+using X = Extended::Value;
+
+X Thousand() { return Extended::Ratio(1000, 1); }
+X Hundred() { return Extended::Ratio(100, 1); }
+X InchMM() { return Extended::Ratio(254, 10); }  // 25.4 held at extended precision
+
+// Truncates toward zero to `decmails` digits after the point; negative keeps the value.
+double CutToDigits(double value, std::int32_t decmails) {
+  if (decmails < 0 || !std::isfinite(value)) return value;
+  X scale = Extended::Ratio(1, 1);
+  for (std::int32_t i = 0; i < decmails; ++i) scale = scale * Extended::Ratio(10, 1);
+  return Extended::ToDouble(Extended::Trunc(Extended::FromDouble(value) * scale) / scale);
+}
+
+}  // namespace
+
+double MMto(double val, std::uint8_t way, std::int32_t decmails) {
+  if (!std::isfinite(val)) return val;
+  double converted = val;
+  if (way == UnitMeter) converted = Extended::ToDouble(Extended::FromDouble(val) / Thousand());
+  if (way == UnitInch) converted = Extended::ToDouble(Extended::FromDouble(val) / InchMM());
+  return CutToDigits(converted, decmails);
+}
+
+double MMfrom(double val, std::uint8_t way) {
+  if (!std::isfinite(val)) return val;
+  if (way == UnitMeter) return Extended::ToDouble(Extended::FromDouble(val) * Thousand());
+  if (way == UnitInch) return Extended::ToDouble(Extended::FromDouble(val) * InchMM());
+  return val;
+}
+
+double MM2to(double val, std::uint8_t way, std::int32_t decmails) {
+  if (!std::isfinite(val)) return val;
+  const X x = Extended::FromDouble(val);
+  double converted = val;
+  if (way == UnitMeter) converted = Extended::ToDouble(x / Thousand() / Thousand());
+  if (way == UnitInch) converted = Extended::ToDouble(x / InchMM() / InchMM());
+  if (way == UnitDecemetr) converted = Extended::ToDouble(x / Hundred() / Hundred());
+  return CutToDigits(converted, decmails);
+}
+
+}  // namespace vexa::ConvertUnits
