@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace vexa::files {
 
@@ -20,7 +21,9 @@ void SetSettingsRoot(const std::filesystem::path& root);
 
 // The real path of a path written the system's way. "c:\Vexa" and everything below it
 // (drive letter and folder name in any case, "\" or "/" as separators) map below the
-// settings root; any other path is returned as it is.
+// settings root; any other path is returned as it is. Empty parts ("c:\Vexa\\ini") are
+// skipped; the parts are taken as they are, so ".." is not folded away. On Windows every
+// path is returned unchanged.
 std::filesystem::path Resolve(const std::string& path);
 
 // Whether the path (written the system's way) names an existing file / folder.
@@ -33,7 +36,8 @@ bool CreateDir(const std::string& path);
 
 // Writes `contents` to the file atomically: a temporary file beside it, flushed, then
 // renamed over the target, so readers see the old or the new file, never a part.
-// False (and the old file untouched) when anything fails.
+// False (and the old file untouched, no temporary file left) when anything fails. The
+// file keeps its permissions; a new one gets rw-r--r--.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
 // The whole content of a file; false when it cannot be read.

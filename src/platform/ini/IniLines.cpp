@@ -1,0 +1,119 @@
+#include "platform/ini/IniLines.h"
+
+#include "platform/ini/NameFolding.h"
+
+namespace vexa::ini {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+#ifdef _WIN32
+constexpr std::string_view kSystemLineEnding = "\r\n";
+#else
+constexpr std::string_view kSystemLineEnding = "\n";
+#endif
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+void IndexSections(IniLines& ini) {
+  for (std::size_t i = 0; i < ini.lines.size(); ++i) {
+    const IniLine& line = ini.lines[i];
+    if (line.kind == IniLineKind::Section) {
+      if (!ini.sections.empty()) ini.sections.back().end = i;
+      ini.firstSection.emplace(FoldName(line.name), ini.sections.size());
+      ini.sections.push_back(IniSection{i, ini.lines.size(), {}});
+    } else if (line.kind == IniLineKind::Key && !ini.sections.empty()) {
+      // Keys before the first section belong to none and cannot be read.
+      ini.sections.back().keys.emplace(FoldName(line.name), i);
+    }
+  }
+}
+
+// One line classified; `text` carries no line ending.
+IniLine ClassifyLine(std::string_view text) {
+  IniLine line;
+  line.text = std::string(text);
+  const std::string_view trimmed = TrimBlanks(text);
+  if (trimmed.empty()) {
+    line.kind = IniLineKind::Blank;
+  } else if (trimmed.front() == ';') {
+    line.kind = IniLineKind::Comment;
+  } else if (trimmed.front() == '[') {
+    // "[name]"; without a closing bracket the name runs to the end of the line.
+    line.kind = IniLineKind::Section;
+    const std::size_t close = trimmed.find(']');
+    const std::size_t length = close == std::string_view::npos ? close : close - 1;
+    line.name = std::string(TrimBlanks(trimmed.substr(1, length)));
+  } else if (const std::size_t equals = text.find('='); equals != std::string_view::npos) {
+    line.kind = IniLineKind::Key;
+    line.name = std::string(TrimBlanks(text.substr(0, equals)));
+    line.value = std::string(ValueAsRead(text.substr(equals + 1)));
+  } else {
+    line.kind = IniLineKind::Other;
+  }
+  return line;
+}
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view ValueAsRead(std::string_view rawValue) {
+  std::string_view value = TrimBlanks(rawValue);
+  if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
+IniLines ParseIni(std::string_view text) {
+  IniLines ini;
+  if (text.starts_with(kByteOrderMark)) {
+    ini.byteOrderMark = true;
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  while (!text.empty()) {
+    const std::size_t newline = text.find('\n');
+    std::string_view content = text.substr(0, newline);
+    std::string_view lineEnding;
+    if (newline != std::string_view::npos) {
+      const bool crlf = content.ends_with('\r');
+      if (crlf) content.remove_suffix(1);
+      lineEnding = crlf ? "\r\n" : "\n";
+    }
+    IniLine line = ClassifyLine(content);
+    line.lineEnding = std::string(lineEnding);
+    ini.lines.push_back(std::move(line));
+    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+  }
+  ini.lineEnding = (!ini.lines.empty() && !ini.lines.front().lineEnding.empty())
+                       ? ini.lines.front().lineEnding
+                       : std::string(kSystemLineEnding);
+  IndexSections(ini);
+  return ini;
+}
+
+std::string JoinLines(bool byteOrderMark, const std::vector<IniLine>& lines) {
+  std::string text = byteOrderMark ? std::string(kByteOrderMark) : std::string();
+  for (const IniLine& line : lines) text += line.text + line.lineEnding;
+  return text;
+}
+
+const IniSection* FindSection(const IniLines& ini, std::string_view name) {
+  const auto found = ini.firstSection.find(FoldName(name));
+  return found == ini.firstSection.end() ? nullptr : &ini.sections[found->second];
+}
+
+const IniLine* FindKey(const IniLines& ini, const IniSection& section, std::string_view key) {
+  const auto found = section.keys.find(FoldName(key));
+  return found == section.keys.end() ? nullptr : &ini.lines[found->second];
+}
+
+}  // namespace vexa::ini
