@@ -104,23 +104,22 @@ TEST(ConvertComponentName, KeysOfKnownNames) {
 TEST(ConvertComponentName, CountsUtf16CodeUnits) {
   // "Ж" is one UTF-16 unit (0x416): k = 1 + 0x416 + 2 * 0x416.
   EXPECT_EQ(ConvertComponentName("Ж"), AddZero(1 + 3 * 0x416, 7));
-  // A character outside the BMP is two units, a surrogate pair.
-  const std::uint32_t hi = 0xD83D, lo = 0xDE00;
-  EXPECT_EQ(ConvertComponentName("\xF0\x9F\x98\x80"), std::to_string(2 + hi * lo + hi + lo + hi + lo));
+  // A character outside the BMP is two units, a surrogate pair: 2 + 0xD83D * 0xDE00 +
+  // 2 * (0xD83D + 0xDE00) passes 2^31 and wraps.
+  EXPECT_EQ(ConvertComponentName("\xF0\x9F\x98\x80"), "000000-1148693892");
 }
 
 TEST(ConvertComponentName, WrapsAsSigned32BitArithmetic) {
-  // Twelve characters of U+FFFF: six products of 0xFFFF * 0xFFFF overflow 32 bits.
-  std::string name;
-  for (int i = 0; i < 12; ++i) name += "\xEF\xBF\xBF";
-  std::uint32_t k = 12;
-  for (int i = 0; i < 6; ++i) k += 0xFFFFu * 0xFFFFu;
-  k += 14 * 0xFFFFu;
-  const auto expected = static_cast<std::int32_t>(k);
-  const std::string digits = std::to_string(expected);
-  const std::string key = ConvertComponentName(name);
-  EXPECT_EQ(key.substr(key.size() - digits.size()), digits);
-  if (expected < 0) EXPECT_EQ(key, "000000" + digits);
+  const auto repeat = [](const char* utf8, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += utf8;
+    return s;
+  };
+  // U+D7FF twice: 2 + 0xD7FF * 0xD7FF + 4 * 0xD7FF wraps to a negative key, which keeps
+  // all six zeros in front of its minus sign.
+  EXPECT_EQ(ConvertComponentName(repeat("\xED\x9F\xBF", 2)), "000000-1237209089");
+  // Twelve U+FFFF: six products past 32 bits wrap back to a small positive key.
+  EXPECT_EQ(ConvertComponentName(repeat("\xEF\xBF\xBF", 12)), "0131076");
 }
 
 }  // namespace
