@@ -1,7 +1,18 @@
 #include "ui/TranslateForm.h"
 
+#include "platform/files/Files.h"
 #include "platform/ini/IniFile.h"
 #include "platform/text/Utf16.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Control.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/Menus.h"
+#include "platform/widgets/ToolBar.h"
+#include "platform/widgets/TreeView.h"
+
+#include <algorithm>
 
 namespace vexa::TranslateForm {
 
@@ -102,6 +113,130 @@ std::string ConvertComponentName(const std::string& s) {
     if (key < bound) zeros += '0';
   }
   return zeros + std::to_string(key);
+}
+
+namespace {
+
+bool IsOneOf(const std::string& name, std::initializer_list<const char*> names) {
+  return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+}
+
+std::string ItemKey(const std::string& key, int i) { return key + "_" + std::to_string(i); }
+
+// Translates each text of a list in place: item i under the key K_i.
+void TranslateStrings(widgets::TStrings& items, const std::string& key, const ini::TIniFile& file,
+                      const std::string& section) {
+  for (int i = 0; i < items.Count(); ++i) {
+    items.SetStrings(i, file.ReadString(section, ItemKey(key, i), items[i]));
+  }
+}
+
+void TranslateComboBox(widgets::TComboBox& box, const std::string& key, const ini::TIniFile& file,
+                       const std::string& section) {
+  // Neither the selection nor the window's change handler may notice the new texts.
+  const int selected = box.ItemIndex();
+  widgets::TNotifyEvent onChange = std::move(box.OnChange);
+  box.OnChange = nullptr;
+  TranslateStrings(box.Items(), key, file, section);
+  box.SetItemIndex(selected);
+  box.OnChange = std::move(onChange);
+}
+
+void TranslateMenu(widgets::TMenu& menu, const std::string& key, const ini::TIniFile& file,
+                   const std::string& section) {
+  // The top level and the level right below it; deeper levels keep their texts.
+  widgets::TMenuItem* root = menu.Items();
+  for (int i = 0; i < root->Count(); ++i) {
+    widgets::TMenuItem* item = root->Items(i);
+    item->SetCaption(file.ReadString(section, ItemKey(key, i), item->Caption()));
+    for (int j = 0; j < item->Count(); ++j) {
+      widgets::TMenuItem* sub = item->Items(j);
+      sub->SetCaption(file.ReadString(section, ItemKey(ItemKey(key, i), j), sub->Caption()));
+    }
+  }
+}
+
+// The hint as it is shown: every "#" is a line break.
+std::string HintText(std::string value) {
+  std::replace(value.begin(), value.end(), '#', '\r');
+  return value;
+}
+
+}  // namespace
+
+void LanguageObject(widgets::TComponent* Sender) {
+  HintPackExists = files::FileExists(gINI_Language_Hint_Pack);
+  const ini::TIniFile language(gINI_Language_Pack);
+  const ini::TIniFile hints(gINI_Language_Hint_Pack);
+  auto* window = dynamic_cast<widgets::TForm*>(Sender);
+  if (window == nullptr || window->ClassParentName() != "TForm") return;
+
+  const std::string section = window->ClassName();
+  window->SetCaption(language.ReadString(section, "-1", window->Caption()));
+  for (int i = 0; i < window->ComponentCount(); ++i) LangComp(window->Components(i), language, section);
+  for (int i = 0; i < window->ComponentCount(); ++i) LangHint(window->Components(i), hints, section);
+}
+
+void LangComp(widgets::TComponent* Sender, const ini::TIniFile& INIFile, const std::string& Section) {
+  if (Sender == nullptr || Sender->Owner() == nullptr) return;
+  const std::string key = ConvertComponentName(Sender->Name());
+  const std::string kind = Sender->ClassName();
+
+  if (IsOneOf(kind, {"TGroupBox", "TCheckBox", "TLabel", "TButton", "TSpeedButton", "TRadioButton", "TTabSheet"})) {
+    if (auto* control = dynamic_cast<widgets::TControl*>(Sender)) {
+      control->SetCaption(INIFile.ReadString(Section, key, control->Caption()));
+    }
+  } else if (kind == "TComboBox") {
+    if (auto* box = dynamic_cast<widgets::TComboBox*>(Sender)) TranslateComboBox(*box, key, INIFile, Section);
+  } else if (kind == "TCheckListBox") {
+    if (auto* list = dynamic_cast<widgets::TCheckListBox*>(Sender)) TranslateStrings(list->Items(), key, INIFile, Section);
+  } else if (kind == "TTreeView") {
+    if (auto* tree = dynamic_cast<widgets::TTreeView*>(Sender)) {
+      widgets::TTreeNodes& nodes = tree->Items();
+      for (int i = 0; i < nodes.Count(); ++i) {
+        widgets::TTreeNode* node = nodes.Item(i);
+        node->SetText(INIFile.ReadString(Section, ItemKey(key, i), node->Text()));
+      }
+    }
+  } else if (kind == "TListView") {
+    if (auto* view = dynamic_cast<widgets::TListView*>(Sender)) {
+      widgets::TListColumns& columns = view->Columns();
+      for (int i = 0; i < columns.Count(); ++i) {
+        widgets::TListColumn* column = columns.Items(i);
+        column->SetCaption(INIFile.ReadString(Section, ItemKey(key, i), column->Caption()));
+      }
+    }
+  } else if (kind == "TMainMenu" || kind == "TPopupMenu") {
+    if (auto* menu = dynamic_cast<widgets::TMenu*>(Sender)) TranslateMenu(*menu, key, INIFile, Section);
+  } else if (kind == "TToolBar") {
+    if (auto* bar = dynamic_cast<widgets::TToolBar*>(Sender)) {
+      for (int i = 0; i < bar->ButtonCount(); ++i) {
+        widgets::TToolButton* button = bar->Buttons(i);
+        button->SetCaption(INIFile.ReadString(Section, ItemKey(key, i), button->Caption()));
+      }
+    }
+  }
+}
+
+void LangHint(widgets::TComponent* Sender, const ini::TIniFile& INIFile, const std::string& Section) {
+  if (Sender == nullptr || Sender->Owner() == nullptr) return;
+  auto* control = dynamic_cast<widgets::TControl*>(Sender);
+  if (control == nullptr) return;
+  const std::string key = ConvertComponentName(Sender->Name());
+  const std::string kind = Sender->ClassName();
+
+  std::string value;
+  if (kind == "TEdit") {
+    value = INIFile.ReadString(Section, key, control->Hint());
+    if (value.empty()) return;
+  } else if (IsOneOf(kind, {"TCheckBox", "TLabel", "TComboBox", "TButton"})) {
+    value = INIFile.ReadString(Section, key, "");
+    if (value.empty() && !HintPackExists) return;
+  } else {
+    return;
+  }
+  control->SetShowHint(true);
+  control->SetHint(HintText(std::move(value)));
 }
 
 }  // namespace vexa::TranslateForm

@@ -1,0 +1,121 @@
+#include "host/svg/ComputedStyle.h"
+
+#include <cmath>
+
+namespace vexa::svg {
+
+namespace {
+
+bool IsKeyword(std::string_view value, std::string_view keyword) {
+  if (value.size() != keyword.size()) return false;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    char c = value[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != keyword[i]) return false;
+  }
+  return true;
+}
+
+// A CSS keyword such as "inline" or "table-row": letters and hyphens.
+bool IsIdentifier(std::string_view value) {
+  if (value.empty()) return false;
+  for (char c : value) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-')) return false;
+  }
+  return true;
+}
+
+// Applies one declared value to `style`; false when the value is not valid for the
+// property (the declaration is then dropped).
+bool ApplyValue(std::string_view property, std::string_view value, const ComputedStyle& parent,
+                const LengthContext& lengths, ComputedStyle& style) {
+  const bool inherit = IsKeyword(value, "inherit");
+  if (property == "fill" || property == "stroke") {
+    Color& target = property == "fill" ? style.fill : style.stroke;
+    if (inherit) {
+      target = property == "fill" ? parent.fill : parent.stroke;
+      return true;
+    }
+    const Color paint = ParsePaint(value);
+    if (paint.kind == ColorKind::Invalid) return false;
+    target = paint;
+    return true;
+  }
+  if (property == "fill-rule") {
+    if (inherit) {
+      style.fillRule = parent.fillRule;
+    } else if (IsKeyword(value, "nonzero")) {
+      style.fillRule = FillRule::NonZero;
+    } else if (IsKeyword(value, "evenodd")) {
+      style.fillRule = FillRule::EvenOdd;
+    } else {
+      return false;
+    }
+    return true;
+  }
+  if (property == "stroke-width") {
+    if (inherit) {
+      style.strokeWidth = parent.strokeWidth;
+      return true;
+    }
+    const std::optional<Length> length = ParseLength(value);
+    if (!length || length->value < 0) return false;
+    const double width = ToUserUnits(*length, lengths);
+    if (!std::isfinite(width)) return false;
+    style.strokeWidth = width;
+    return true;
+  }
+  if (property == "color") {
+    const Color color = ParseColor(value);
+    // currentColor in `color` itself means the parent's colour.
+    if (inherit || color.kind == ColorKind::CurrentColor) {
+      style.color = parent.color;
+      return true;
+    }
+    if (color.kind == ColorKind::Invalid) return false;
+    style.color = color;
+    return true;
+  }
+  if (property == "display") {
+    if (!IsIdentifier(value)) return false;
+    // Every display value but none draws the element.
+    style.displayed = inherit ? parent.displayed : !IsKeyword(value, "none");
+    return true;
+  }
+  if (property == "visibility") {
+    if (inherit || IsKeyword(value, "visible")) {
+      style.visible = inherit ? parent.visible : true;
+    } else if (IsKeyword(value, "hidden") || IsKeyword(value, "collapse")) {
+      style.visible = false;
+    } else {
+      return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ComputedStyle ComputeStyle(const ComputedStyle& parent, const std::vector<StyleDeclaration>& presentationAttributes,
+                           std::string_view styleAttribute, const LengthContext& lengths) {
+  ComputedStyle style = parent;
+  style.displayed = true;
+
+  // Later applications win, so apply from the lowest precedence up; a value that does
+  // not apply leaves the one below it in place.
+  for (const StyleDeclaration& attribute : presentationAttributes) {
+    ApplyValue(attribute.property, attribute.value, parent, lengths, style);
+  }
+  const std::vector<StyleDeclaration> declarations = ParseStyleAttribute(styleAttribute);
+  for (bool important : {false, true}) {
+    for (const StyleDeclaration& declaration : declarations) {
+      if (declaration.important == important) {
+        ApplyValue(declaration.property, declaration.value, parent, lengths, style);
+      }
+    }
+  }
+  return style;
+}
+
+}  // namespace vexa::svg

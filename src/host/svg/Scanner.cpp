@@ -1,0 +1,127 @@
+#include "host/svg/Scanner.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace vexa::svg {
+
+namespace {
+
+// Exponents beyond this are saturated while judging over- and underflow; any double is
+// far inside it.
+constexpr long kExponentSaturation = 100000;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The decimal order of magnitude of a number that from_chars found out of range, to tell
+// overflow (order above zero) from underflow.
+long DecimalOrder(std::string_view integerDigits, std::string_view fractionDigits, long exponent) {
+  std::size_t firstNonZero = integerDigits.find_first_not_of('0');
+  if (firstNonZero != std::string_view::npos) {
+    return static_cast<long>(integerDigits.size() - firstNonZero) - 1 + exponent;
+  }
+  std::size_t leadingZeros = fractionDigits.find_first_not_of('0');
+  if (leadingZeros == std::string_view::npos) return -kExponentSaturation;  // the number is zero
+  return -static_cast<long>(leadingZeros) - 1 + exponent;
+}
+
+}  // namespace
+
+bool IsSvgWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+void Scanner::Advance(std::size_t count) { pos_ = (count > text_.size() - pos_) ? text_.size() : pos_ + count; }
+
+void Scanner::SkipWhitespace() {
+  while (!AtEnd() && IsSvgWhitespace(text_[pos_])) ++pos_;
+}
+
+bool Scanner::SkipCommaWhitespace() {
+  SkipWhitespace();
+  bool comma = Consume(',');
+  if (comma) SkipWhitespace();
+  return comma;
+}
+
+bool Scanner::Consume(char c) {
+  if (AtEnd() || text_[pos_] != c) return false;
+  ++pos_;
+  return true;
+}
+
+bool Scanner::ConsumeWord(std::string_view word) {
+  if (text_.size() - pos_ < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (LowerAscii(text_[pos_ + i]) != LowerAscii(word[i])) return false;
+  }
+  pos_ += word.size();
+  return true;
+}
+
+bool Scanner::AtNumberStart() const {
+  char c = Peek();
+  return IsDigit(c) || c == '+' || c == '-' || c == '.';
+}
+
+ScannedNumber Scanner::Number() {
+  const std::size_t start = pos_;
+  std::size_t cursor = pos_;
+  auto digitsFrom = [&](std::size_t from) {
+    std::size_t end = from;
+    while (end < text_.size() && IsDigit(text_[end])) ++end;
+    return end;
+  };
+
+  bool negative = false;
+  if (cursor < text_.size() && (text_[cursor] == '+' || text_[cursor] == '-')) {
+    negative = text_[cursor] == '-';
+    ++cursor;
+  }
+  const std::size_t mantissaStart = cursor;
+  std::size_t integerEnd = digitsFrom(cursor);
+  std::string_view integerDigits = text_.substr(cursor, integerEnd - cursor);
+  cursor = integerEnd;
+  std::string_view fractionDigits;
+  if (cursor < text_.size() && text_[cursor] == '.') {
+    std::size_t fractionEnd = digitsFrom(cursor + 1);
+    fractionDigits = text_.substr(cursor + 1, fractionEnd - cursor - 1);
+    // "1." is a number; a lone "." is not.
+    if (!integerDigits.empty() || !fractionDigits.empty()) cursor = fractionEnd;
+  }
+  if (integerDigits.empty() && fractionDigits.empty()) return {};
+
+  long exponent = 0;
+  if (cursor < text_.size() && (text_[cursor] == 'e' || text_[cursor] == 'E')) {
+    std::size_t exponentDigits = cursor + 1;
+    bool exponentNegative = false;
+    if (exponentDigits < text_.size() && (text_[exponentDigits] == '+' || text_[exponentDigits] == '-')) {
+      exponentNegative = text_[exponentDigits] == '-';
+      ++exponentDigits;
+    }
+    std::size_t exponentEnd = digitsFrom(exponentDigits);
+    if (exponentEnd > exponentDigits) {
+      for (std::size_t i = exponentDigits; i < exponentEnd; ++i) {
+        exponent = exponent * 10 + (text_[i] - '0');
+        if (exponent > kExponentSaturation) exponent = kExponentSaturation;
+      }
+      if (exponentNegative) exponent = -exponent;
+      cursor = exponentEnd;
+    }
+  }
+  pos_ = cursor;
+
+  // from_chars takes no '+'; the sign is applied afterwards.
+  double magnitude = 0;
+  auto [end, error] = std::from_chars(text_.data() + mantissaStart, text_.data() + cursor, magnitude);
+  if (error == std::errc::result_out_of_range) {
+    if (DecimalOrder(integerDigits, fractionDigits, exponent) > 0) return {NumberStatus::OutOfRange, 0};
+    magnitude = 0;
+  } else if (error != std::errc() || end != text_.data() + cursor) {
+    pos_ = start;
+    return {};
+  }
+  return {NumberStatus::Ok, negative ? -magnitude : magnitude};
+}
+
+}  // namespace vexa::svg

@@ -1,0 +1,50 @@
+// 2D affine transforms as SVG writes them, matrix(a b c d e f):
+//   x' = a x + c y + e
+//   y' = b x + d y + f
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/svg/Point.h"
+
+namespace vexa::svg {
+
+struct Transform {
+  double a = 1;
+  double b = 0;
+  double c = 0;
+  double d = 1;
+  double e = 0;
+  double f = 0;
+
+  friend bool operator==(const Transform&, const Transform&) = default;
+};
+
+// The matrix product: applies `right` first, then `left`, as the transform list
+// "left right" does and as a parent's transform (left) does to its child's (right).
+Transform Multiply(const Transform& left, const Transform& right);
+
+// The inverse; empty when the transform is singular or its inverse does not fit a double.
+std::optional<Transform> Inverse(const Transform& transform);
+
+Point Apply(const Transform& transform, Point point);
+
+Transform Translation(double tx, double ty);
+Transform Scaling(double sx, double sy);
+// Rotation by `degrees` (positive turns from the x axis toward the y axis); multiples
+// of 90 degrees are exact.
+Transform Rotation(double degrees);
+
+// Parses the value of a `transform` attribute: matrix, translate, scale, rotate (with an
+// optional centre), skewX and skewY, separated by white space and commas; empty text or
+// "none" is the identity. Empty when the list is in error anywhere: the element is then
+// drawn as if it had no transform, as browsers do, so callers take value_or({}).
+std::optional<Transform> ParseTransformList(std::string_view text);
+
+// "matrix(a b c d e f)" with the shortest digits that read back to the same doubles
+// (std::to_chars). For finite transforms; -0 is written as 0.
+std::string FormatTransform(const Transform& transform);
+
+}  // namespace vexa::svg

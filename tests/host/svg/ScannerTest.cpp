@@ -1,0 +1,79 @@
+#include "host/svg/Scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace vexa::svg {
+namespace {
+
+struct NumberCase {
+  std::string_view text;
+  double value;
+  std::size_t end;  // where the cursor stops
+};
+
+TEST(Scanner, NumberReadsTheSvgNumberGrammar) {
+  const NumberCase cases[] = {
+      {"0", 0, 1},
+      {"42", 42, 2},
+      {"-7", -7, 2},
+      {"+3", 3, 2},
+      {"1.5", 1.5, 3},
+      {".5", 0.5, 2},
+      {"-.5.5", -0.5, 3},  // the second point starts the next number
+      {"1.", 1, 2},
+      {"10-5", 10, 2},
+      {"1e-3", 1e-3, 4},
+      {"2E+2", 200, 4},
+      {"1e", 1, 1},        // no exponent digits: "e" is left
+      {"1em", 1, 1},
+      {"3e-x", 3, 1},
+      {"1e-400", 0, 6},    // underflow reads as zero
+      {"0.0000e-999999999999", 0, 20},
+      {"1.5e308", 1.5e308, 7},
+  };
+  for (const NumberCase& c : cases) {
+    Scanner scanner(c.text);
+    const ScannedNumber number = scanner.Number();
+    EXPECT_EQ(number.status, NumberStatus::Ok) << c.text;
+    EXPECT_DOUBLE_EQ(number.value, c.value) << c.text;
+    EXPECT_EQ(scanner.Position(), c.end) << c.text;
+  }
+}
+
+TEST(Scanner, NumberRefusesWhatIsNoNumberAndLeavesTheCursor) {
+  for (std::string_view text : {"", ".", "-", "+.", "e5", "x1", " 1", "-e1"}) {
+    Scanner scanner(text);
+    EXPECT_EQ(scanner.Number().status, NumberStatus::NotANumber) << text;
+    EXPECT_EQ(scanner.Position(), 0u) << text;
+  }
+}
+
+TEST(Scanner, NumberTooLargeForADoubleIsOutOfRange) {
+  for (std::string_view text : {"1e400", "-1e309", "1000e306", "1e99999999999999999999"}) {
+    Scanner scanner(text);
+    EXPECT_EQ(scanner.Number().status, NumberStatus::OutOfRange) << text;
+    EXPECT_EQ(scanner.Position(), text.size()) << text;
+  }
+}
+
+TEST(Scanner, CommaWhitespaceTakesAtMostOneComma) {
+  Scanner scanner(" \t, \n,x");
+  EXPECT_TRUE(scanner.SkipCommaWhitespace());
+  EXPECT_EQ(scanner.Peek(), ',');
+  EXPECT_TRUE(scanner.SkipCommaWhitespace());
+  EXPECT_EQ(scanner.Peek(), 'x');
+  EXPECT_FALSE(scanner.SkipCommaWhitespace());
+}
+
+TEST(Scanner, ConsumeWordIgnoresAsciiCase) {
+  Scanner scanner("RGB(");
+  EXPECT_FALSE(scanner.ConsumeWord("rgba("));
+  EXPECT_TRUE(scanner.ConsumeWord("rgb("));
+  EXPECT_TRUE(scanner.AtEnd());
+  EXPECT_EQ(scanner.Peek(), '\0');
+}
+
+}  // namespace
+}  // namespace vexa::svg
