@@ -1,0 +1,35 @@
+#include "platform/widgets/ImageList.h"
+
+#include <algorithm>
+
+#include "platform/widgets/Errors.h"
+#include "platform/widgets/Strings.h"
+
+namespace vexa::widgets {
+
+TImageList::TImageList(TComponent* owner) : TComponent(owner) {}
+
+void TImageList::SetSize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  images_.clear();
+}
+
+int TImageList::Add(const TBitmap& bitmap) {
+  TBitmap copy = bitmap;
+  copy.SetSize(width_, height_);
+  images_.push_back(std::move(copy));
+  return Count() - 1;
+}
+
+void TImageList::Delete(int index) {
+  if (index < 0 || index >= Count()) throw EListError(ListIndexError(index));
+  images_.erase(images_.begin() + index);
+}
+
+const TBitmap& TImageList::Bitmap(int index) const {
+  if (index < 0 || index >= Count()) throw EListError(ListIndexError(index));
+  return images_[static_cast<std::size_t>(index)];
+}
+
+}  // namespace vexa::widgets

@@ -1,0 +1,67 @@
+#include "platform/widgets/ListBox.h"
+
+#include "platform/widgets/Errors.h"
+
+namespace vexa::widgets {
+
+TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
+  SetBounds(0, 0, 121, 97);
+  SetTabStop(true);
+  items_.SetChangeHook([this](TStringsChange change, int index) { ItemsChanged(change, index); });
+}
+
+void TListBox::SetItemIndex(int index) {
+  itemIndex_ = (index >= 0 && index < items_.Count()) ? index : -1;
+}
+
+void TListBox::UserSelect(int index) {
+  if (index < 0 || index >= items_.Count()) throw EListError(ListIndexError(index));
+  SetItemIndex(index);
+  Click();
+}
+
+void TListBox::ItemsChanged(TStringsChange change, int index) { FollowChange(itemIndex_, change, index); }
+
+bool TCheckListBox::Checked(int index) const { return State(index).Checked; }
+
+void TCheckListBox::SetChecked(int index, bool checked) { State(index).Checked = checked; }
+
+bool TCheckListBox::ItemEnabled(int index) const { return State(index).Enabled; }
+
+void TCheckListBox::SetItemEnabled(int index, bool enabled) { State(index).Enabled = enabled; }
+
+void TCheckListBox::UserToggle(int index) {
+  TItemState& state = State(index);
+  if (!state.Enabled) return;
+  state.Checked = !state.Checked;
+  if (OnClickCheck) OnClickCheck(this);
+}
+
+void TCheckListBox::ItemsChanged(TStringsChange change, int index) {
+  TListBox::ItemsChanged(change, index);
+  switch (change) {
+    case TStringsChange::Inserted:
+      states_.insert(states_.begin() + index, TItemState{});
+      break;
+    case TStringsChange::Deleted:
+      states_.erase(states_.begin() + index);
+      break;
+    case TStringsChange::Cleared:
+      states_.clear();
+      break;
+    case TStringsChange::Replaced:
+      break;
+  }
+}
+
+TCheckListBox::TItemState& TCheckListBox::State(int index) {
+  if (index < 0 || index >= static_cast<int>(states_.size())) throw EListError(ListIndexError(index));
+  return states_[static_cast<std::size_t>(index)];
+}
+
+const TCheckListBox::TItemState& TCheckListBox::State(int index) const {
+  if (index < 0 || index >= static_cast<int>(states_.size())) throw EListError(ListIndexError(index));
+  return states_[static_cast<std::size_t>(index)];
+}
+
+}  // namespace vexa::widgets

@@ -1,0 +1,83 @@
+// TTreeView: a tree of text nodes. The nodes are kept in their overall index order
+// (depth-first: a node, then its children, then its next sibling), which is the order of
+// Items().Item(i) and of AbsoluteIndex. Walking a tree never recurses, however deep.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/widgets/WinControl.h"
+
+namespace vexa::widgets {
+
+class TTreeNodes;
+
+class TTreeNode {
+ public:
+  explicit TTreeNode(TTreeNodes& owner) : owner_(&owner) {}
+  TTreeNode(const TTreeNode&) = delete;
+  TTreeNode& operator=(const TTreeNode&) = delete;
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string_view text) { text_ = std::string(text); }
+  // The parent node; null for a top-level node.
+  TTreeNode* Parent() const { return parent_; }
+  // Direct children, in order.
+  int Count() const { return static_cast<int>(children_.size()); }
+  // Throws EListError when the index is out of range.
+  TTreeNode* Item(int index) const;
+  // Position among its parent's children (or among the top-level nodes).
+  int Index() const;
+  // Position in the whole tree's depth-first order.
+  int AbsoluteIndex() const;
+  // 0 for a top-level node.
+  int Level() const;
+
+ private:
+  friend class TTreeNodes;
+  TTreeNodes* owner_;
+  std::string text_;
+  TTreeNode* parent_ = nullptr;
+  std::vector<TTreeNode*> children_;
+};
+
+class TTreeNodes {
+ public:
+  // Adds a node as the last sibling of `sibling` (a top-level node when null).
+  TTreeNode* Add(TTreeNode* sibling, std::string_view text);
+  // Adds a node as the last child of `parent` (a top-level node when null).
+  TTreeNode* AddChild(TTreeNode* parent, std::string_view text);
+  void Clear();
+  // All nodes of the tree.
+  int Count() const { return static_cast<int>(nodes_.size()); }
+  // The node at that overall index; throws EListError when out of range.
+  TTreeNode* Item(int index) const;
+  // The top-level nodes, in order.
+  const std::vector<TTreeNode*>& TopLevel() const { return topLevel_; }
+
+ private:
+  friend class TTreeNode;
+  int IndexOf(const TTreeNode* node) const;
+
+  std::vector<std::unique_ptr<TTreeNode>> nodes_;  // overall index order
+  std::vector<TTreeNode*> topLevel_;
+};
+
+class TTreeView : public TWinControl {
+  VEXA_CLASS(TTreeView, TCustomTreeView)
+
+ public:
+  // 121 x 97 pixels, tab stop on, no nodes.
+  explicit TTreeView(TComponent* owner);
+
+  TTreeNodes& Items() { return items_; }
+  const TTreeNodes& Items() const { return items_; }
+  bool TakesFocusOnClick() const override { return true; }
+
+ private:
+  TTreeNodes items_;
+};
+
+}  // namespace vexa::widgets

@@ -1,0 +1,98 @@
+#include <vector>
+
+#include "WidgetsTestSupport.h"
+
+namespace vexa::widgets::testing {
+namespace {
+
+class ComboBoxTest : public WidgetsTest {
+ protected:
+  ComboBoxTest() {
+    units = Place<TComboBox>(form, "ecUnits");
+    units->SetStyle(csDropDownList);
+    units->Items().Assign(std::vector<std::string>{"mm", "M", "inch"});
+    units->OnChange = [this](TObject*) { events.push_back("change " + std::to_string(units->ItemIndex())); };
+    units->OnClick = [this](TObject*) { events.push_back("click " + std::to_string(units->ItemIndex())); };
+  }
+
+  TForm& form = *new TForm(nullptr);
+  TComboBox* units;
+  std::vector<std::string> events;
+};
+
+TEST_F(ComboBoxTest, ASelectionByProgramFiresNothing) {
+  units->SetItemIndex(2);
+  EXPECT_EQ(units->ItemIndex(), 2);
+  EXPECT_EQ(units->Text(), "inch");
+  units->SetText("M");
+  EXPECT_EQ(units->ItemIndex(), 1);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ComboBoxTest, AUserSelectionSetsTheIndexThenFiresClickAndChange) {
+  SelectItem(*units, 1);
+  EXPECT_EQ(units->Text(), "M");
+  EXPECT_EQ(events, (std::vector<std::string>{"click 1", "change 1"}));
+  EXPECT_EQ(form.ActiveControl(), units);
+  EXPECT_THROW(SelectItem(*units, 3), EDriverError);
+}
+
+TEST_F(ComboBoxTest, AnIndexOutOfRangeLeavesNoSelection) {
+  for (int index : {3, 5, -1, -7}) {
+    units->SetItemIndex(1);
+    units->SetItemIndex(index);
+    EXPECT_EQ(units->ItemIndex(), -1) << index;
+    EXPECT_EQ(units->Text(), "") << index;
+  }
+  units->SetText("yard");
+  EXPECT_EQ(units->ItemIndex(), -1);
+}
+
+TEST_F(ComboBoxTest, ChangingTheItemsKeepsTheSelectionOnItsItem) {
+  units->SetItemIndex(1);
+  units->Items().Insert(0, "cm");
+  EXPECT_EQ(units->ItemIndex(), 2);
+  EXPECT_EQ(units->Text(), "M");
+  units->Items().Delete(0);
+  EXPECT_EQ(units->ItemIndex(), 1);
+  units->Items().Delete(2);
+  EXPECT_EQ(units->ItemIndex(), 1);
+  units->Items().SetStrings(1, "m");
+  EXPECT_EQ(units->Text(), "m");
+  units->Items().Delete(1);
+  EXPECT_EQ(units->ItemIndex(), -1);
+  EXPECT_EQ(units->Text(), "");
+  units->SetItemIndex(0);
+  units->Items().Clear();
+  EXPECT_EQ(units->ItemIndex(), -1);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ComboBoxTest, TypingIntoAnEditableBoxFiresAChangePerCharacter) {
+  units->SetStyle(csDropDown);
+  units->SetItemIndex(0);
+  TypeText(*units, "inch");
+  EXPECT_EQ(units->Text(), "inch");
+  EXPECT_EQ(units->ItemIndex(), 2);  // the typed text names an item
+  EXPECT_EQ(events, (std::vector<std::string>{"change -1", "change -1", "change -1", "change 2"}));
+  units->SetText("Yard");
+  EXPECT_EQ(units->Text(), "Yard");
+  EXPECT_EQ(units->ItemIndex(), -1);
+}
+
+TEST_F(ComboBoxTest, ADropDownListCannotBeTypedInto) {
+  EXPECT_THROW(TypeText(*units, "mm"), EDriverError);
+}
+
+TEST_F(ComboBoxTest, OtherKindsBehaveAlike) {
+  TColorBox colors(nullptr);
+  colors.Items().Add("Red");
+  colors.SetItemIndex(0);
+  EXPECT_EQ(colors.Text(), "Red");
+  TComboBoxEx ex(nullptr);
+  ex.SetItemIndex(0);
+  EXPECT_EQ(ex.ItemIndex(), -1);
+}
+
+}  // namespace
+}  // namespace vexa::widgets::testing

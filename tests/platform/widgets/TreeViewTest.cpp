@@ -1,0 +1,47 @@
+#include <vector>
+
+#include "WidgetsTestSupport.h"
+
+namespace vexa::widgets::testing {
+namespace {
+
+std::vector<std::string> Texts(const TTreeNodes& nodes) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < nodes.Count(); ++i) texts.push_back(nodes.Item(i)->Text());
+  return texts;
+}
+
+TEST(TreeView, NodesAreNumberedDepthFirst) {
+  TTreeView tree(nullptr);
+  TTreeNodes& nodes = tree.Items();
+  TTreeNode* a = nodes.Add(nullptr, "A");
+  TTreeNode* b = nodes.Add(a, "B");  // a sibling of A
+  TTreeNode* a1 = nodes.AddChild(a, "A1");
+  nodes.AddChild(b, "B1");
+  TTreeNode* a2 = nodes.AddChild(a, "A2");
+  nodes.AddChild(a1, "A1x");
+  EXPECT_EQ(Texts(nodes), (std::vector<std::string>{"A", "A1", "A1x", "A2", "B", "B1"}));
+  EXPECT_EQ(a2->AbsoluteIndex(), 3);
+  EXPECT_EQ(b->AbsoluteIndex(), 4);
+  EXPECT_EQ(a2->Index(), 1);
+  EXPECT_EQ(a2->Parent(), a);
+  EXPECT_EQ(a->Count(), 2);
+  EXPECT_EQ(a->Item(0), a1);
+  EXPECT_EQ(nodes.Item(2)->Level(), 2);
+  EXPECT_EQ(nodes.TopLevel().size(), 2u);
+  EXPECT_THROW(nodes.Item(6), EListError);
+  EXPECT_THROW(a->Item(2), EListError);
+  nodes.Clear();
+  EXPECT_EQ(nodes.Count(), 0);
+}
+
+TEST(TreeView, AVeryDeepTreeIsWalkedAndFreedWithoutRecursion) {
+  TTreeView tree(nullptr);
+  TTreeNode* node = nullptr;
+  for (int depth = 0; depth < 2000; ++depth) node = tree.Items().AddChild(node, "n");
+  EXPECT_EQ(node->Level(), 1999);
+  EXPECT_EQ(node->AbsoluteIndex(), 1999);
+}
+
+}  // namespace
+}  // namespace vexa::widgets::testing
