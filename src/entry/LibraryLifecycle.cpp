@@ -1,5 +1,6 @@
 #include "entry/LibraryLifecycle.h"
 
+#include "platform/widgets/Form.h"
 #include "ui/TranslateForm.h"
 
 namespace vexa::LibraryLifecycle {
@@ -17,6 +18,8 @@ void LibraryLoad() {
 void LibraryUnload() {
   if (!loaded) return;
   loaded = false;
+  // Floating windows still open go with the library that made them.
+  widgets::DestroyAllForms();
   TranslateForm::ReleaseCaptions();
 }
 

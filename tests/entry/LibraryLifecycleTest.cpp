@@ -1,5 +1,7 @@
 #include "entry/LibraryLifecycle.h"
 
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Screen.h"
 #include "support/TempSettingsRoot.h"
 #include "ui/TranslateForm.h"
 
@@ -39,6 +41,16 @@ TEST_F(LibraryLifecycle, LoadingAndUnloadingWritesNoFile) {
   LibraryLoad();
   LibraryUnload();
   EXPECT_TRUE(root.Files().empty());
+}
+
+TEST_F(LibraryLifecycle, UnloadFreesWindowsLeftOpen) {
+  LibraryLoad();
+  auto* floating = new widgets::TForm(nullptr);
+  floating->Show();
+  new widgets::TForm(nullptr);  // created, never shown
+  ASSERT_EQ(widgets::Screen().FormCount(), 2);
+  LibraryUnload();
+  EXPECT_EQ(widgets::Screen().FormCount(), 0);
 }
 
 TEST_F(LibraryLifecycle, RepeatedStepsAreHarmless) {
