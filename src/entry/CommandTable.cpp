@@ -1,5 +1,7 @@
 #include "entry/CommandTable.h"
 
+#include "tools/about/VexaConfig.h"
+
 #include <array>
 
 namespace vexa::CommandTable {
@@ -24,10 +26,10 @@ constexpr std::array<TCommandRow, 14> kCommands{{
     {39, "align and distribute", nullptr},
     {41, "set size", nullptr},
     {47, "master-shape replacement", nullptr},
-    {50, "about", nullptr},
-    {51, "about", nullptr},
-    {52, "about", nullptr},
-    {53, "about", nullptr},
+    {50, "about", VexaConfig::AI_eConf},
+    {51, "about", VexaConfig::AI_eConf},
+    {52, "about", VexaConfig::AI_eConf},
+    {53, "about", VexaConfig::AI_eConf},
 }};
 
 const TCommandRow* FindRow(std::uint32_t MNo) {

@@ -1,5 +1,6 @@
 #include "entry/LibraryLifecycle.h"
 
+#include "host/IllustratorTLB.h"
 #include "platform/widgets/Form.h"
 #include "ui/TranslateForm.h"
 
@@ -13,6 +14,7 @@ void LibraryLoad() {
   if (loaded) return;
   loaded = true;
   TranslateForm::LoadCaptions();
+  IllustratorTLB::Initialization();
 }
 
 void LibraryUnload() {
@@ -20,6 +22,7 @@ void LibraryUnload() {
   loaded = false;
   // Floating windows still open go with the library that made them.
   widgets::DestroyAllForms();
+  IllustratorTLB::Finalization();
   TranslateForm::ReleaseCaptions();
 }
 

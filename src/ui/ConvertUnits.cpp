@@ -1,8 +1,13 @@
 #include "ui/ConvertUnits.h"
 
+#include "platform/files/Files.h"
+#include "ui/ControlWalk.h"
 #include "ui/ExtendedFloat.h"
+#include "ui/VexaNumericEdit.h"
 
 #include <cmath>
+#include <ctime>
+#include <fstream>
 #include <limits>
 
 namespace vexa::ConvertUnits {
@@ -68,6 +73,60 @@ double MM2to(double val, std::uint8_t way, std::int32_t decmails) {
   if (way == UnitInch) converted = Extended::ToDouble(x / InchMM() / InchMM());
   if (way == UnitDecemetr) converted = Extended::ToDouble(x / Hundred() / Hundred());
   return CutToDigits(converted, decmails);
+}
+
+void ConvertObjectUnits(widgets::TComponent* Sender, VexaNumericEdit::TVexaConvertType Units, int AddDims) {
+  using namespace VexaNumericEdit;
+  ui::ForEachReachableControl(Sender, [&](widgets::TComponent& component) {
+    if (component.ClassName() != "TVexaNumericEdit") return;
+    auto* edit = dynamic_cast<TVexaNumericEdit*>(&component);
+    if (edit == nullptr || !edit->EnableConvert()) return;
+    int digits = AddDims + 2;
+    if (Units == ctMM || Units == ctMM2) digits = AddDims;
+    if (Units == ctM) digits = AddDims + 3;
+    edit->SetDecimal(static_cast<std::uint8_t>(digits));  // a byte, as the property is
+    edit->SetConvertType(Units);
+    edit->Repaint();
+  });
+}
+
+namespace {
+
+#if defined(_WIN32)
+constexpr const char* kLineEnd = "\r\n";
+#else
+constexpr const char* kLineEnd = "\n";
+#endif
+
+// The local date and time of the log line: "dd.mm.yyyy   hh:mm:ss".
+std::string LogTimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#if defined(_WIN32)
+  if (localtime_s(&local, &now) != 0) return {};
+#else
+  if (localtime_r(&now, &local) == nullptr) return {};
+#endif
+  char text[32];
+  const std::size_t length = std::strftime(text, sizeof text, "%d.%m.%Y   %H:%M:%S", &local);
+  return std::string(text, length);
+}
+
+}  // namespace
+
+void DebugMessage(const std::string& Str) {
+  try {
+    const std::filesystem::path file = files::Resolve(kDebugLogFile);
+    // Opening for appending creates a missing file, but never its folder: without
+    // "c:\Vexa" the open fails and the line is dropped.
+    std::ofstream log(file, std::ios::binary | std::ios::app);
+    if (!log) return;
+    // One write of the whole line, so that a line is never split.
+    const std::string line = LogTimeStamp() + "  " + Str + kLineEnd;
+    log.write(line.data(), static_cast<std::streamsize>(line.size()));
+  } catch (...) {
+    // Logging must never fail its caller.
+  }
 }
 
 }  // namespace vexa::ConvertUnits

@@ -8,6 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+namespace vexa::widgets {
+class TComponent;
+}
+namespace vexa::VexaNumericEdit {
+enum TVexaConvertType : std::uint8_t;
+}
 
 namespace vexa::ConvertUnits {
 
@@ -26,5 +34,21 @@ double MMfrom(double val, std::uint8_t way);
 // Square millimetres to the square of unit `way` (metres, inches, decimetres; unchanged
 // otherwise), cut as in MMto: MM2to(10000, 3, 2) = 1.
 double MM2to(double val, std::uint8_t way, std::int32_t decmails);
+
+// Switches every numeric field inside Sender to the display unit Units (unit boxes pass
+// their item number: 0, 1, 2 select ctMM, ctM, ctInch). Enters windows derived directly
+// from the form class and exactly panels, group boxes, page controls and tab sheets.
+// Each "TVexaNumericEdit" with EnableConvert gets AddDims digits for ctMM and ctMM2,
+// AddDims + 3 for ctM and AddDims + 2 for every other unit, then the unit, re-rendered,
+// then a repaint. Fields without EnableConvert keep their unit, digits and text.
+void ConvertObjectUnits(widgets::TComponent* Sender, VexaNumericEdit::TVexaConvertType Units, int AddDims);
+
+// The debug log, "c:\Vexa\log.txt".
+inline constexpr const char* kDebugLogFile = "c:\\Vexa\\log.txt";
+
+// Appends one line "dd.mm.yyyy   hh:mm:ss  Str" (local date and time) to the debug log,
+// creating the file when it is missing. Any failure (no "c:\Vexa" folder, a file that
+// cannot be opened) is swallowed: nothing is logged and nothing fails.
+void DebugMessage(const std::string& Str);
 
 }  // namespace vexa::ConvertUnits

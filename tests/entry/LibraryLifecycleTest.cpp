@@ -1,5 +1,8 @@
 #include "entry/LibraryLifecycle.h"
 
+#include "host/ClassRegistry.h"
+#include "host/IllustratorTLB.h"
+#include "host/document/Application.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Screen.h"
 #include "support/TempSettingsRoot.h"
@@ -41,6 +44,19 @@ TEST_F(LibraryLifecycle, LoadingAndUnloadingWritesNoFile) {
   LibraryLoad();
   LibraryUnload();
   EXPECT_TRUE(root.Files().empty());
+}
+
+TEST_F(LibraryLifecycle, UnloadReleasesTheHostConnection) {
+  auto application = std::make_shared<document::TApplication>();
+  document::RegisterHostClasses(application);
+  LibraryLoad();
+  EXPECT_FALSE(IllustratorTLB::aiIsCreated);
+  EXPECT_TRUE(IllustratorTLB::CreateAI().aiCreated);
+  LibraryUnload();
+  EXPECT_EQ(IllustratorTLB::ai, nullptr);
+  LibraryLoad();
+  EXPECT_FALSE(IllustratorTLB::aiIsCreated);  // the next run connects anew
+  ClassRegistry::Clear();
 }
 
 TEST_F(LibraryLifecycle, UnloadFreesWindowsLeftOpen) {

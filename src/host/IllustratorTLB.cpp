@@ -1,0 +1,67 @@
+#include "host/IllustratorTLB.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+namespace vexa::IllustratorTLB {
+
+using Illustrator_TLB::EHostError;
+using Illustrator_TLB::IDocument;
+
+std::shared_ptr<Illustrator_TLB::IApplication> ai;
+bool aiIsCreated = false;
+
+namespace {
+
+// The active document, or an empty handle when there is none or the host cannot say.
+std::shared_ptr<IDocument> ActiveDocumentOrNone() {
+  try {
+    if (!ai) throw EHostError("ActiveDocument: no host application");
+    return ai->ActiveDocument();
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+std::uint32_t SelectionCount(IDocument& document) {
+  try {
+    std::size_t count = document.Selection().size();
+    return static_cast<std::uint32_t>(
+        std::min<std::size_t>(count, std::numeric_limits<std::uint32_t>::max()));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+cAI CreateAI() {
+  cAI state;
+  if (!aiIsCreated) {
+    try {
+      ai = Illustrator_TLB::CoApplication();
+      aiIsCreated = true;
+      state.aiCreated = true;
+    } catch (const std::exception&) {
+      state.aiCreated = false;
+    }
+  } else {
+    state.aiCreated = true;
+  }
+  if (!state.aiCreated) return state;
+
+  std::shared_ptr<IDocument> document = ActiveDocumentOrNone();
+  state.DocumentCreated = document != nullptr;
+  if (state.DocumentCreated) {
+    state.ShapeCount = SelectionCount(*document);
+    state.ShapeSelected = state.ShapeCount > 0;
+  }
+  return state;
+}
+
+void Initialization() { aiIsCreated = false; }
+
+void Finalization() { ai.reset(); }
+
+}  // namespace vexa::IllustratorTLB

@@ -1,0 +1,92 @@
+#include "host/document/StyledItem.h"
+
+#include "host/document/Errors.h"
+
+namespace vexa::document {
+
+TStyledItem::TStyledItem(std::int32_t kind) : TItem(kind) {}
+
+TStyledItem& TStyledItem::StyleOwner() {
+  TItem* parent = ParentItem();
+  if (Kind() == Illustrator_TLB::aiPathItem && parent != nullptr &&
+      parent->Kind() == Illustrator_TLB::aiCompoundPathItem) {
+    return static_cast<TStyledItem&>(*parent);
+  }
+  return *this;
+}
+
+const TStyledItem& TStyledItem::StyleOwner() const {
+  return const_cast<TStyledItem*>(this)->StyleOwner();
+}
+
+const TStyle& TStyledItem::Style() const { return StyleOwner().style_; }
+
+void TStyledItem::SetStyle(const TStyle& style) {
+  RequireSize("StrokeWidth", style.strokeWidth);
+  StyleOwner().style_ = style;
+}
+
+template <typename Change>
+void TStyledItem::ChangeStyle(std::string_view member, Change change) {
+  CheckAlive(member);
+  TStyledItem& owner = StyleOwner();
+  TStyle style = owner.style_;
+  change(style);
+  if (style != owner.style_) {
+    owner.style_ = std::move(style);
+    owner.MutableChanges().styleChanged = true;
+  }
+}
+
+bool TStyledItem::Filled() {
+  CheckAlive("Filled");
+  return Style().filled;
+}
+
+void TStyledItem::SetFilled(bool filled) {
+  ChangeStyle("Filled", [&](TStyle& style) { style.filled = filled; });
+}
+
+bool TStyledItem::Stroked() {
+  CheckAlive("Stroked");
+  return Style().stroked;
+}
+
+void TStyledItem::SetStroked(bool stroked) {
+  ChangeStyle("Stroked", [&](TStyle& style) { style.stroked = stroked; });
+}
+
+std::shared_ptr<Illustrator_TLB::IColor> TStyledItem::FillColor() {
+  CheckAlive("FillColor");
+  return std::make_shared<THostColor>(Style().fillColor);
+}
+
+void TStyledItem::SetFillColor(const std::shared_ptr<Illustrator_TLB::IColor>& color) {
+  CheckAlive("FillColor");
+  TColor value = ColorValue(color, "FillColor");
+  ChangeStyle("FillColor", [&](TStyle& style) { style.fillColor = value; });
+}
+
+std::shared_ptr<Illustrator_TLB::IColor> TStyledItem::StrokeColor() {
+  CheckAlive("StrokeColor");
+  return std::make_shared<THostColor>(Style().strokeColor);
+}
+
+void TStyledItem::SetStrokeColor(const std::shared_ptr<Illustrator_TLB::IColor>& color) {
+  CheckAlive("StrokeColor");
+  TColor value = ColorValue(color, "StrokeColor");
+  ChangeStyle("StrokeColor", [&](TStyle& style) { style.strokeColor = value; });
+}
+
+double TStyledItem::StrokeWidth() {
+  CheckAlive("StrokeWidth");
+  return Style().strokeWidth;
+}
+
+void TStyledItem::SetStrokeWidth(double width) {
+  CheckAlive("StrokeWidth");
+  RequireSize("StrokeWidth", width);
+  ChangeStyle("StrokeWidth", [&](TStyle& style) { style.strokeWidth = width; });
+}
+
+}  // namespace vexa::document

@@ -1,0 +1,172 @@
+#include "tools/about/VexaConfig.h"
+
+#include "dialogs/VexaDialogs.h"
+#include "platform/files/Files.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ListBox.h"
+#include "tools/about/Deployment.h"
+#include "tools/about/ElfVersionNote.h"
+#include "tools/about/LibraryFile.h"
+#include "ui/TranslateForm.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
+namespace vexa::VexaConfig {
+
+TConfFm* ConfFm = nullptr;
+
+namespace {
+
+constexpr char16_t kEscape = 27;
+
+#if defined(_WIN32)
+
+// The fixed file-version block of the file's version resource: major and minor are the
+// high and low halves of its first word, release and build those of the second.
+std::optional<TFileVersion> ReadVersionResource(const std::filesystem::path& file) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+  if (size == 0) return std::nullopt;
+  std::vector<unsigned char> block(size);
+  if (!GetFileVersionInfoW(file.c_str(), 0, size, block.data())) return std::nullopt;
+  VS_FIXEDFILEINFO* info = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&info), &length) || info == nullptr ||
+      length < sizeof(VS_FIXEDFILEINFO)) {
+    return std::nullopt;
+  }
+  return TFileVersion{HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS), HIWORD(info->dwFileVersionLS),
+                      LOWORD(info->dwFileVersionLS)};
+}
+
+#endif
+
+std::optional<TFileVersion> ReadFileVersion(const std::filesystem::path& file) {
+#if defined(_WIN32)
+  return ReadVersionResource(file);
+#else
+  return ReadElfVersionNote(file);
+#endif
+}
+
+// A simple logo: the product's initial bars on a white field with a frame.
+void DrawLogo(widgets::TBitmap& picture) {
+  picture.SetSize(400, 150);
+  widgets::TCanvas& canvas = picture.Canvas();
+  canvas.Brush.Color = widgets::clWhite;
+  canvas.Pen.Color = widgets::clNavy;
+  canvas.Rectangle(0, 0, 400, 150);
+  canvas.Brush.Color = widgets::RGB(0, 102, 204);
+  for (int bar = 0; bar < 5; ++bar) canvas.FillRect({40 + bar * 64, 40 + bar * 10, 80 + bar * 64, 110 - bar * 10});
+}
+
+widgets::TButton* AddButton(TConfFm& window, const char* name, const char* caption, int left, int width) {
+  auto* button = new widgets::TButton(&window);
+  button->SetName(name);
+  button->SetParent(&window);
+  button->SetBounds(left, 441, width, 25);
+  button->SetCaption(caption);
+  return button;
+}
+
+}  // namespace
+
+TConfFm::TConfFm(widgets::TComponent* owner) : TForm(owner) {
+  SetCaption("Vexa");
+  SetBorderStyle(widgets::bsSingle);
+  SetBorderIcons({widgets::biSystemMenu});
+  SetPosition(widgets::poScreenCenter);
+  SetFormStyle(widgets::fsStayOnTop);
+  SetFont(widgets::TFont{});  // Tahoma 8
+  SetKeyPreview(true);
+  SetClientWidth(411);
+  SetClientHeight(472);
+
+  Image1 = new widgets::TImage(this);
+  Image1->SetName("Image1");
+  Image1->SetParent(this);
+  Image1->SetBounds(6, 6, 400, 150);
+  Image1->SetVisible(false);  // shown once the logo is drawn
+
+  Label1 = new widgets::TLabel(this);
+  Label1->SetName("Label1");
+  Label1->SetParent(this);
+  Label1->SetAutoSize(false);
+  Label1->SetBounds(6, 161, 399, 73);
+  Label1->SetAlignment(widgets::taCenter);
+  Label1->SetWordWrap(true);
+
+  eaRegLB = new widgets::TListBox(this);
+  eaRegLB->SetName("eaRegLB");
+  eaRegLB->SetParent(this);
+  eaRegLB->SetBounds(6, 355, 399, 79);
+
+  HelpButton = AddButton(*this, "HelpButton", "Help", 6, 75);
+  HelpButton->OnClick = widgets::BindEvent(this, &TConfFm::HelpButtonClick);
+  // "Check updates" has no action in this library: the button is kept for the layout
+  // users know, and clicking it does nothing.
+  UpdatesButton = AddButton(*this, "UpdatesButton", "Check updates", 87, 150);
+  Button1 = AddButton(*this, "Button1", "OK", 330, 75);
+  Button1->SetModalResult(widgets::mrOk);
+  Button1->SetTabOrder(0);
+
+  OnCreate = widgets::BindEvent(this, &TConfFm::FormCreate);
+  OnKeyPress = widgets::BindEvent(this, &TConfFm::FormKeyPress);
+  DoCreate();
+}
+
+void TConfFm::FormCreate(widgets::TObject*) {
+  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
+  SetClientHeight(ClientHeight() + 1);  // lays the frame out again with the new style
+  SetKeyPreview(true);
+  DrawLogo(Image1->Picture());
+  Image1->SetVisible(true);
+
+  std::int32_t major = 0, minor = 0, release = 0, build = 0;
+  const std::string version = GetFileVersion("c:\\Vexa\\" + LibraryFileName(), major, minor, release, build);
+  Label1->SetCaption(ProductLine() + "\r\r" + "version: " + version);
+
+  eaRegLB->SetTabWidth(80);
+  for (const std::string& line : ContactLines()) eaRegLB->Items().Add(line);
+}
+
+void TConfFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
+  if (Key == kEscape) Close();
+}
+
+void TConfFm::HelpButtonClick(widgets::TObject*) { VexaDialogs::ShowMessage(HelpAddress()); }
+
+void AI_eConf() {
+  struct TShownWindow {
+    std::unique_ptr<TConfFm> window = std::make_unique<TConfFm>(nullptr);
+    TShownWindow() { ConfFm = window.get(); }
+    ~TShownWindow() { ConfFm = nullptr; }
+  } shown;
+  TranslateForm::LanguageObject(shown.window.get());
+  shown.window->ShowModal();
+}
+
+std::string GetFileVersion(const std::string& sFilename, std::int32_t& nValue1, std::int32_t& nValue2,
+                           std::int32_t& nValue3, std::int32_t& nValue4) {
+  std::array<std::int32_t, 4> values{-1, -1, -1, -1};
+  if (const std::optional<TFileVersion> found = ReadFileVersion(files::Resolve(sFilename))) {
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<std::int32_t>((*found)[i]);
+  }
+  nValue1 = values[0];
+  nValue2 = values[1];
+  nValue3 = values[2];
+  nValue4 = values[3];
+  return std::to_string(nValue1) + "." + std::to_string(nValue2) + "." + std::to_string(nValue3) + "." +
+         std::to_string(nValue4);
+}
+
+}  // namespace vexa::VexaConfig
