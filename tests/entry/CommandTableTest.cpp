@@ -1,5 +1,6 @@
 #include "entry/CommandTable.h"
 #include "entry/VexaStarter.h"
+#include "tools/about/VexaConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,10 @@ TEST(CommandTable, KnowsExactlyTheToolNumbers) {
     EXPECT_FALSE(IsCommand(asUnsigned)) << n;
     EXPECT_EQ(EntryProcedureFor(asUnsigned), nullptr) << n;
   }
+}
+
+TEST(CommandTable, FiftyToFiftyThreeAllOpenTheAboutWindow) {
+  for (std::uint32_t n : {50u, 51u, 52u, 53u}) EXPECT_EQ(EntryProcedureFor(n), &VexaConfig::AI_eConf) << n;
 }
 
 TEST(CommandTable, NegativeNumbersAreComparedUnsigned) {
