@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and runs the main job on the bundled sample.
+# Sets up the machine, builds, and runs the main job on the bundled sample: the cost
+# report of the sign in examples/, with settings kept in build/sample-settings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,9 +8,4 @@ scripts/setup.sh
 scripts/build.sh
 
 build_dir=${VEXA_BUILD_DIR:-build}
-if [ -x "$build_dir/bin/vexa" ]; then
-  "$build_dir/bin/vexa" length examples/sign.svg
-else
-  # Until the command-line host exists, the entry point's own tests stand in for it.
-  "$build_dir/bin/test_entry"
-fi
+"$build_dir/bin/vexa" --root "$build_dir/sample-settings" cost examples/sign.svg

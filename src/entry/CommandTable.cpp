@@ -1,6 +1,16 @@
 #include "entry/CommandTable.h"
 
 #include "tools/about/VexaConfig.h"
+#include "tools/arrange/AlignForm.h"
+#include "tools/arrange/BoundBoxForm.h"
+#include "tools/arrange/ReplaceForm.h"
+#include "tools/arrange/SetSizeForm.h"
+#include "tools/cost/CostForm.h"
+#include "tools/generate/CropForm.h"
+#include "tools/generate/GridForm.h"
+#include "tools/generate/LapshaFm.h"
+#include "tools/measure/LengthForm.h"
+#include "tools/measure/ScaleForm.h"
 
 #include <array>
 
@@ -16,16 +26,16 @@ struct TCommandRow {
 
 // 50 to 53 all open the about window.
 constexpr std::array<TCommandRow, 14> kCommands{{
-    {2, "curve length", nullptr},
-    {3, "area", nullptr},
-    {4, "cost report", nullptr},
-    {25, "weeding lines", nullptr},
-    {26, "grid", nullptr},
-    {27, "crop marks", nullptr},
-    {38, "bounding box", nullptr},
-    {39, "align and distribute", nullptr},
-    {41, "set size", nullptr},
-    {47, "master-shape replacement", nullptr},
+    {2, "curve length", LengthForm::AI_PerimeterCommand},
+    {3, "area", ScaleForm::AI_eScale},
+    {4, "cost report", CostForm::AI_eCost},
+    {25, "weeding lines", LapshaFm::AI_Lapsha},
+    {26, "grid", GridForm::AI_Grid},
+    {27, "crop marks", CropForm::AI_CropMark},
+    {38, "bounding box", BoundBoxForm::AI_BoundBox},
+    {39, "align and distribute", AlignForm::AI_AlignDistribute},
+    {41, "set size", SetSizeForm::AI_SetSize},
+    {47, "master-shape replacement", ReplaceForm::AI_Replace},
     {50, "about", VexaConfig::AI_eConf},
     {51, "about", VexaConfig::AI_eConf},
     {52, "about", VexaConfig::AI_eConf},

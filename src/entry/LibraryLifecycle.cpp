@@ -1,7 +1,12 @@
 #include "entry/LibraryLifecycle.h"
 
+#include "collector/CollectorForm.h"
 #include "host/IllustratorTLB.h"
 #include "platform/widgets/Form.h"
+#include "tools/arrange/AlignForm.h"
+#include "tools/arrange/ReplaceForm.h"
+#include "tools/arrange/ReplaceProgressForm.h"
+#include "tools/measure/LengthForm.h"
 #include "ui/TranslateForm.h"
 
 namespace vexa::LibraryLifecycle {
@@ -15,6 +20,9 @@ void LibraryLoad() {
   loaded = true;
   TranslateForm::LoadCaptions();
   IllustratorTLB::Initialization();
+  LengthForm::Initialization();
+  AlignForm::Initialization();
+  ReplaceForm::Initialization();
 }
 
 void LibraryUnload() {
@@ -23,6 +31,8 @@ void LibraryUnload() {
   // Floating windows still open go with the library that made them.
   widgets::DestroyAllForms();
   IllustratorTLB::Finalization();
+  CollectorForm::Finalization();
+  ReplaceProgressForm::Finalization();
   TranslateForm::ReleaseCaptions();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -31,16 +32,54 @@ std::uint8_t ClampByte(double value) { return static_cast<std::uint8_t>(std::lro
 
 double ClampPercent(double value) { return std::clamp(value, 0.0, 100.0); }
 
+// 100 times the number written as `text`, rounded once from its decimal value (so
+// "0.07" gives 7, where 0.07 * 100 does not); `value` times 100 when the text cannot be
+// shifted.
+double Hundredfold(std::string_view text, double value) {
+  std::string shifted(text);
+  if (!shifted.empty() && shifted.front() == '+') shifted.erase(0, 1);
+  const std::size_t e = shifted.find_first_of("eE");
+  long long exponent = 0;
+  if (e != std::string::npos) {
+    std::string_view digits = std::string_view(shifted).substr(e + 1);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc()) return value * 100;
+    if (negative) exponent = -exponent;
+    shifted.erase(e);
+  }
+  shifted += "e" + std::to_string(exponent + 2);
+  double result = 0;
+  const auto [end, error] = std::from_chars(shifted.data(), shifted.data() + shifted.size(), result);
+  if (error != std::errc() || end != shifted.data() + shifted.size()) return value * 100;
+  return result;
+}
+
+// A number at the cursor and 100 times it; empty when there is none.
+struct ScaledNumber {
+  double value = 0;
+  double hundredfold = 0;
+};
+
+std::optional<ScaledNumber> ReadScaledNumber(Scanner& scanner) {
+  const std::string_view rest = scanner.Rest();
+  const std::size_t start = scanner.Position();
+  const ScannedNumber number = scanner.Number();
+  if (number.status != NumberStatus::Ok) return std::nullopt;
+  return ScaledNumber{number.value, Hundredfold(rest.substr(0, scanner.Position() - start), number.value)};
+}
+
 // A number, optionally followed by '%'.
 struct Component {
   double value = 0;
+  double hundredfold = 0;  // 100 times the value, from its text
   bool percent = false;
 };
 
 std::optional<Component> ReadComponent(Scanner& scanner) {
-  const ScannedNumber number = scanner.Number();
-  if (number.status != NumberStatus::Ok) return std::nullopt;
-  return Component{number.value, scanner.Consume('%')};
+  const std::optional<ScaledNumber> number = ReadScaledNumber(scanner);
+  if (!number) return std::nullopt;
+  return Component{number->value, number->hundredfold, scanner.Consume('%')};
 }
 
 // Components up to ')': separated by commas or white space, an alpha after '/' read and
@@ -110,7 +149,7 @@ std::optional<Color> ReadDeviceCmyk(Scanner& scanner) {
   std::array<double, 4> inks{};
   for (std::size_t i = 0; i < 4; ++i) {
     const Component& component = (*components)[i];
-    inks[i] = ClampPercent(component.percent ? component.value : component.value * 100);
+    inks[i] = ClampPercent(component.percent ? component.value : component.hundredfold);
   }
   return CmykColor(inks[0], inks[1], inks[2], inks[3]);
 }
@@ -124,20 +163,20 @@ std::optional<Color> ReadIccColor(Scanner& scanner, const Color& srgb) {
     scanner.Advance();
   }
   if (scanner.Position() == nameStart) return std::nullopt;
-  std::vector<double> values;
+  std::vector<double> percents;
   while (true) {
     const bool comma = scanner.SkipCommaWhitespace();
     if (scanner.Consume(')')) {
       if (comma) return std::nullopt;
       break;
     }
-    const ScannedNumber number = scanner.Number();
-    if (number.status != NumberStatus::Ok) return std::nullopt;
-    values.push_back(number.value);
+    const std::optional<ScaledNumber> number = ReadScaledNumber(scanner);
+    if (!number) return std::nullopt;
+    percents.push_back(number->hundredfold);
   }
-  if (values.size() != 4) return srgb;
-  return CmykColor(ClampPercent(values[0] * 100), ClampPercent(values[1] * 100), ClampPercent(values[2] * 100),
-                   ClampPercent(values[3] * 100));
+  if (percents.size() != 4) return srgb;
+  return CmykColor(ClampPercent(percents[0]), ClampPercent(percents[1]), ClampPercent(percents[2]),
+                   ClampPercent(percents[3]));
 }
 
 // One <color> at the cursor, with an icc-color() after an sRGB colour.
@@ -305,6 +344,94 @@ Color FallbackOf(const Color& paint) {
   fallback.urlId.clear();
   fallback.fallback.reset();
   return fallback;
+}
+
+namespace {
+
+void AppendHexByte(std::string& text, std::uint8_t value) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  text += kDigits[value >> 4];
+  text += kDigits[value & 0xF];
+}
+
+// An ink in percent as the number from 0 to 1 that it is a hundredth of, written by
+// moving the decimal point of the percentage's shortest digits, so that reading it
+// back (Hundredfold) gives the same percentage.
+void AppendInk(std::string& text, double percent) {
+  std::array<char, 32> buffer{};
+  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent);
+  if (error != std::errc()) return;
+  std::string digits(buffer.data(), end);
+  if (const std::size_t e = digits.find('e'); e != std::string::npos) {
+    text += digits.substr(0, e) + "e" + std::to_string(std::stoi(digits.substr(e + 1)) - 2);
+    return;
+  }
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (negative) digits.erase(0, 1);
+  const std::size_t point = digits.find('.');
+  std::string whole = digits.substr(0, point);
+  std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+  while (whole.size() < 3) whole.insert(0, "0");
+  fraction = whole.substr(whole.size() - 2) + fraction;
+  whole.erase(whole.size() - 2);
+  while (whole.size() > 1 && whole.front() == '0') whole.erase(0, 1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  if (negative) text += '-';
+  text += whole;
+  if (!fraction.empty()) text += '.' + fraction;
+}
+
+void AppendColor(std::string& text, const Color& color) {
+  switch (color.kind) {
+    case ColorKind::None:
+      text += "none";
+      return;
+    case ColorKind::CurrentColor:
+      text += "currentColor";
+      return;
+    case ColorKind::Rgb:
+      text += '#';
+      AppendHexByte(text, color.r);
+      AppendHexByte(text, color.g);
+      AppendHexByte(text, color.b);
+      return;
+    case ColorKind::Cmyk: {
+      const double white = (1 - color.c / 100) * (1 - color.k / 100);
+      const double keep[] = {white, (1 - color.m / 100) * (1 - color.k / 100), (1 - color.y / 100) * (1 - color.k / 100)};
+      text += '#';
+      AppendHexByte(text, ClampByte(keep[0] * 255));
+      AppendHexByte(text, ClampByte(keep[1] * 255));
+      AppendHexByte(text, ClampByte(keep[2] * 255));
+      text += " icc-color(cmyk";
+      for (double ink : {color.c, color.m, color.y, color.k}) {
+        text += ", ";
+        AppendInk(text, ink);
+      }
+      text += ')';
+      return;
+    }
+    case ColorKind::Url:
+    case ColorKind::Invalid:
+      return;
+  }
+}
+
+}  // namespace
+
+std::string FormatPaint(const Color& paint) {
+  std::string text;
+  if (paint.kind == ColorKind::Url) {
+    // A reference into another file was kept whole, with its '#'.
+    const bool local = paint.urlId.find('#') == std::string::npos;
+    text = (local ? "url(#" : "url(") + paint.urlId + ")";
+    if (paint.fallback) {
+      text += ' ';
+      AppendColor(text, FallbackOf(paint));
+    }
+    return text;
+  }
+  AppendColor(text, paint);
+  return text;
 }
 
 }  // namespace vexa::svg

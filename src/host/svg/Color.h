@@ -59,4 +59,10 @@ Color ResolveCurrentColor(const Color& paint, const Color& color);
 // Any other paint is returned as it is.
 Color FallbackOf(const Color& paint);
 
+// The paint as SVG text that ParsePaint reads back to the same value: "none", "#RRGGBB",
+// CMYK as its plain sRGB conversion followed by icc-color(cmyk, c, m, y, k) with the
+// inks from 0 to 1 (so that viewers without colour management show the sRGB colour),
+// "url(#id)" with its fallback, "currentColor". Empty for an invalid colour.
+std::string FormatPaint(const Color& paint);
+
 }  // namespace vexa::svg

@@ -1,5 +1,6 @@
 #include "host/svg/ComputedStyle.h"
 
+#include <array>
 #include <cmath>
 
 namespace vexa::svg {
@@ -22,6 +23,51 @@ bool IsIdentifier(std::string_view value) {
   for (char c : value) {
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-')) return false;
   }
+  return true;
+}
+
+// CSS's absolute font size keywords in px.
+struct FontSizeKeyword {
+  std::string_view name;
+  double size;
+};
+constexpr std::array<FontSizeKeyword, 8> kFontSizeKeywords{{
+    {"xx-small", 9},
+    {"x-small", 10},
+    {"small", 13},
+    {"medium", 16},
+    {"large", 18},
+    {"x-large", 24},
+    {"xx-large", 32},
+    {"xxx-large", 48},
+}};
+constexpr double kRelativeFontSizeStep = 1.2;  // smaller / larger
+
+bool ApplyFontSize(std::string_view value, bool inherit, const ComputedStyle& parent, const LengthContext& lengths,
+                   ComputedStyle& style) {
+  if (inherit) {
+    style.fontSize = parent.fontSize;
+    return true;
+  }
+  for (const FontSizeKeyword& keyword : kFontSizeKeywords) {
+    if (IsKeyword(value, keyword.name)) {
+      style.fontSize = keyword.size * lengths.pxPerInch / kCssPxPerInch;
+      return true;
+    }
+  }
+  if (IsKeyword(value, "smaller") || IsKeyword(value, "larger")) {
+    style.fontSize = IsKeyword(value, "larger") ? parent.fontSize * kRelativeFontSizeStep
+                                                : parent.fontSize / kRelativeFontSizeStep;
+    return true;
+  }
+  const std::optional<Length> length = ParseLength(value);
+  if (!length || length->value < 0) return false;
+  LengthContext context = lengths;
+  context.fontSize = parent.fontSize;
+  context.percentReference = parent.fontSize;
+  const double size = ToUserUnits(*length, context);
+  if (!std::isfinite(size)) return false;
+  style.fontSize = size;
   return true;
 }
 
@@ -76,6 +122,21 @@ bool ApplyValue(std::string_view property, std::string_view value, const Compute
     style.color = color;
     return true;
   }
+  if (property == "font-size") return ApplyFontSize(value, inherit, parent, lengths, style);
+  if (property == "text-anchor") {
+    if (inherit) {
+      style.textAnchor = parent.textAnchor;
+    } else if (IsKeyword(value, "start")) {
+      style.textAnchor = TextAnchor::Start;
+    } else if (IsKeyword(value, "middle")) {
+      style.textAnchor = TextAnchor::Middle;
+    } else if (IsKeyword(value, "end")) {
+      style.textAnchor = TextAnchor::End;
+    } else {
+      return false;
+    }
+    return true;
+  }
   if (property == "display") {
     if (!IsIdentifier(value)) return false;
     // Every display value but none draws the element.
@@ -101,19 +162,24 @@ ComputedStyle ComputeStyle(const ComputedStyle& parent, const std::vector<StyleD
                            std::string_view styleAttribute, const LengthContext& lengths) {
   ComputedStyle style = parent;
   style.displayed = true;
-
-  // Later applications win, so apply from the lowest precedence up; a value that does
-  // not apply leaves the one below it in place.
-  for (const StyleDeclaration& attribute : presentationAttributes) {
-    ApplyValue(attribute.property, attribute.value, parent, lengths, style);
-  }
   const std::vector<StyleDeclaration> declarations = ParseStyleAttribute(styleAttribute);
-  for (bool important : {false, true}) {
-    for (const StyleDeclaration& declaration : declarations) {
-      if (declaration.important == important) {
-        ApplyValue(declaration.property, declaration.value, parent, lengths, style);
+  // Later applications win, so apply from the lowest precedence up; a value that does
+  // not apply leaves the one below it in place. The font size goes first: em and ex in
+  // the other properties refer to it.
+  LengthContext ownLengths = lengths;
+  for (bool fontSize : {true, false}) {
+    auto apply = [&](const StyleDeclaration& declaration) {
+      if ((declaration.property == "font-size") == fontSize) {
+        ApplyValue(declaration.property, declaration.value, parent, ownLengths, style);
+      }
+    };
+    for (const StyleDeclaration& attribute : presentationAttributes) apply(attribute);
+    for (bool important : {false, true}) {
+      for (const StyleDeclaration& declaration : declarations) {
+        if (declaration.important == important) apply(declaration);
       }
     }
+    ownLengths.fontSize = style.fontSize;
   }
   return style;
 }

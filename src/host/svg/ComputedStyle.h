@@ -21,6 +21,8 @@ namespace vexa::svg {
 
 enum class FillRule { NonZero, EvenOdd };
 
+enum class TextAnchor { Start, Middle, End };
+
 struct ComputedStyle {
   Color fill = RgbColor(0, 0, 0);
   FillRule fillRule = FillRule::NonZero;
@@ -33,18 +35,24 @@ struct ComputedStyle {
   bool displayed = true;
   // False for visibility:hidden or collapse. Inherited; a child may be visible again.
   bool visible = true;
+  // user units; em, ex and percentages refer to the parent's font size, the absolute
+  // size keywords to CSS's table (medium = 16 px), smaller and larger scale by 1.2.
+  double fontSize = kDefaultFontSize;
+  TextAnchor textAnchor = TextAnchor::Start;
 
   friend bool operator==(const ComputedStyle&, const ComputedStyle&) = default;
 };
 
 // The properties above by their attribute names, for reading presentation attributes.
-inline constexpr std::array<std::string_view, 7> kPresentationProperties{
-    "fill", "fill-rule", "stroke", "stroke-width", "color", "display", "visibility"};
+inline constexpr std::array<std::string_view, 9> kPresentationProperties{
+    "fill",    "fill-rule",  "stroke",    "stroke-width", "color",
+    "display", "visibility", "font-size", "text-anchor"};
 
 // The element's computed style. `presentationAttributes` are the element's attributes
 // named in kPresentationProperties (property = attribute name, value as written);
 // `styleAttribute` is the text of its `style` attribute. Lengths use `lengths` (its
-// percentReference should be the viewport's normalised diagonal). fill and stroke keep
+// percentReference should be the viewport's normalised diagonal; its font size is
+// replaced by the element's own for em and ex). fill and stroke keep
 // currentColor: resolve it with ResolveCurrentColor(paint, style.color) when using them.
 ComputedStyle ComputeStyle(const ComputedStyle& parent, const std::vector<StyleDeclaration>& presentationAttributes,
                            std::string_view styleAttribute, const LengthContext& lengths);

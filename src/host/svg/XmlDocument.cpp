@@ -17,6 +17,7 @@
 #include <fstream>
 #include <new>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 namespace vexa::svg {
@@ -27,6 +28,8 @@ namespace {
 // reading it fails: far above any real use, low enough that many references to a large
 // entity cannot exhaust memory.
 constexpr std::size_t kMaxExpandedValueBytes = 1 << 20;
+// All the values and texts of one document that need expanding may come to this much.
+constexpr std::size_t kMaxExpandedDocumentBytes = 64 << 20;
 // Entity references nested deeper than this are not expanded (the parser refuses
 // loops; this bounds the work whatever the tree holds).
 constexpr std::size_t kMaxEntityNesting = 40;
@@ -134,9 +137,41 @@ EntityReplacement LookUpEntity(const xmlDoc* doc, const std::string& name) {
   return {};
 }
 
-ReferenceExpander ExpanderFor(const xmlDoc* doc) {
-  return ReferenceExpander([doc](const std::string& name) { return LookUpEntity(doc, name); },
-                           kMaxExpandedValueBytes, kMaxEntityNesting);
+// What the reads of one document have expanded: each namespace URI written with
+// references once, and the bytes that attribute values and text with references came
+// to, against a budget for the whole document (many references to one large entity
+// would otherwise cost time without end).
+struct ExpansionLedger {
+  std::unordered_map<std::string, std::optional<std::string>> namespaces;  // by the URI as written
+  std::size_t bytes = 0;
+  bool limitReached = false;
+};
+
+// The ledger a parsed document keeps in its _private field.
+ExpansionLedger* LedgerOf(const xmlDoc* doc) {
+  return doc != nullptr ? static_cast<ExpansionLedger*>(doc->_private) : nullptr;
+}
+
+ReferenceExpander ExpanderFor(const xmlDoc* doc, std::size_t maxBytes = kMaxExpandedValueBytes) {
+  return ReferenceExpander([doc](const std::string& name) { return LookUpEntity(doc, name); }, maxBytes,
+                           kMaxEntityNesting);
+}
+
+// An expander for a value that counts against the document's budget.
+ReferenceExpander BudgetedExpander(const xmlDoc* doc) {
+  const ExpansionLedger* ledger = LedgerOf(doc);
+  if (ledger == nullptr) return ExpanderFor(doc);
+  const std::size_t left = ledger->bytes < kMaxExpandedDocumentBytes ? kMaxExpandedDocumentBytes - ledger->bytes : 0;
+  return ExpanderFor(doc, std::min(kMaxExpandedValueBytes, left));
+}
+
+// Books the bytes of an expansion. One that did not fit, with less left of the budget
+// than a single value may take, was cut short by the budget.
+void Book(const xmlDoc* doc, bool fitted, std::size_t bytes) {
+  ExpansionLedger* ledger = LedgerOf(doc);
+  if (ledger == nullptr) return;
+  if (!fitted && ledger->bytes + kMaxExpandedValueBytes > kMaxExpandedDocumentBytes) ledger->limitReached = true;
+  ledger->bytes += bytes;
 }
 
 // A namespace URI as the document means it: "&ns_svg;" read as the entity's value.
@@ -145,9 +180,15 @@ std::optional<std::string> NamespaceUriOf(const xmlNs* ns, const xmlDoc* doc) {
   if (ns == nullptr || ns->href == nullptr) return std::string();
   const char* href = Text(ns->href);
   if (std::strchr(href, '&') == nullptr) return std::string(href);
+  ExpansionLedger* ledger = LedgerOf(doc);
+  if (ledger != nullptr) {
+    if (const auto known = ledger->namespaces.find(href); known != ledger->namespaces.end()) return known->second;
+  }
   ReferenceExpander expander = ExpanderFor(doc);
-  if (!expander.ExpandText(href)) return std::nullopt;
-  return expander.Take();
+  std::optional<std::string> uri;
+  if (expander.ExpandText(href)) uri = expander.Take();
+  if (ledger != nullptr) ledger->namespaces.emplace(href, uri);
+  return uri;
 }
 
 bool InNamespace(const xmlNs* ns, const xmlDoc* doc, std::string_view uri) {
@@ -160,17 +201,19 @@ std::optional<std::string> AttributeValue(const xmlAttr* attribute) {
   const xmlNode* child = attribute->children;
   if (child == nullptr) return std::string();
   if (child->next == nullptr && child->type == XML_TEXT_NODE) return ToString(child->content);
-  ReferenceExpander expander = ExpanderFor(attribute->doc);
-  for (; child != nullptr; child = child->next) {
-    bool fits = true;
+  ReferenceExpander expander = BudgetedExpander(attribute->doc);
+  bool fits = true;
+  for (; child != nullptr && fits; child = child->next) {
     if (child->type == XML_TEXT_NODE && child->content != nullptr) {
       fits = expander.AppendLiteral(Text(child->content));
     } else if (child->type == XML_ENTITY_REF_NODE) {
       fits = expander.ExpandEntity(ToString(child->name));
     }
-    if (!fits) return std::nullopt;
   }
-  return expander.Take();
+  std::string value = expander.Take();
+  Book(attribute->doc, fits, value.size());
+  if (!fits) return std::nullopt;
+  return value;
 }
 
 xmlAttrPtr FindAttribute(const xmlNode* node, std::string_view namespaceUri, std::string_view localName) {
@@ -310,6 +353,106 @@ XmlResult ReadWholeFile(const std::filesystem::path& file, std::string& text) {
   return {};
 }
 
+
+// The next node after `node` in document order within `scope` (scope excluded), going
+// into element children but not into the nodes an entity reference stands for.
+const xmlNode* NextNodeWithin(const xmlNode* node, const xmlNode* scope) {
+  if (IsElement(node) && node->children != nullptr) return node->children;
+  while (node != nullptr && node != scope) {
+    if (node->next != nullptr) return node->next;
+    node = node->parent;
+  }
+  return nullptr;
+}
+
+// The character data below `element`: its own text nodes only, or all of them.
+std::string CharacterData(const xmlNode* element, bool deep) {
+  ReferenceExpander expander = BudgetedExpander(element->doc);
+  bool expanded = false;
+  bool fits = true;
+  for (const xmlNode* node = element->children; node != nullptr && fits;
+       node = deep ? NextNodeWithin(node, element) : node->next) {
+    if ((node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) && node->content != nullptr) {
+      fits = expander.AppendLiteral(Text(node->content));
+    } else if (node->type == XML_ENTITY_REF_NODE) {
+      fits = expander.ExpandEntity(ToString(node->name));
+      expanded = true;
+    }
+  }
+  std::string text = expander.Take();
+  if (expanded) Book(element->doc, fits, text.size());
+  return text;
+}
+
+// Clears the handle slots libxml2 may have copied into a fresh copy of a subtree.
+void ClearPrivate(xmlNodePtr root) {
+  for (xmlNodePtr node = root; node != nullptr; node = NextElementInOrder(node, root)) node->_private = nullptr;
+}
+
+// Where the root element's start tag ends (just after its '>') in well-formed XML text:
+// past the declaration, comments, processing instructions and the document type with
+// its internal subset. 0 when it cannot be found.
+std::size_t RootStartTagEnd(std::string_view text) {
+  std::size_t i = 0;
+  auto startsWith = [&](std::string_view prefix) { return text.substr(i, prefix.size()) == prefix; };
+  auto skipPast = [&](std::string_view end) {
+    const std::size_t at = text.find(end, i);
+    i = at == std::string_view::npos ? text.size() : at + end.size();
+  };
+  auto skipQuoted = [&] {
+    const char quote = text[i];
+    const std::size_t at = text.find(quote, i + 1);
+    i = at == std::string_view::npos ? text.size() : at + 1;
+  };
+  constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+  if (startsWith(kUtf8Bom)) i += kUtf8Bom.size();
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      ++i;
+    } else if (startsWith("<?")) {
+      skipPast("?>");
+    } else if (startsWith("<!--")) {
+      skipPast("-->");
+    } else if (startsWith("<!DOCTYPE")) {
+      int depth = 0;
+      for (i += 9; i < text.size();) {
+        if (text[i] == '"' || text[i] == '\'') {
+          skipQuoted();
+        } else if (startsWith("<!--")) {
+          skipPast("-->");
+        } else if (startsWith("<?")) {
+          skipPast("?>");
+        } else {
+          const char d = text[i++];
+          if (d == '[') ++depth;
+          if (d == ']') --depth;
+          if (d == '>' && depth <= 0) break;
+        }
+      }
+    } else if (c == '<') {
+      for (++i; i < text.size();) {
+        if (text[i] == '"' || text[i] == '\'') {
+          skipQuoted();
+        } else if (text[i++] == '>') {
+          return i;
+        }
+      }
+      return 0;
+    } else {
+      return 0;
+    }
+  }
+  return 0;
+}
+
+bool EndsEmptyElement(std::string_view startTag) { return startTag.size() >= 2 && startTag.substr(startTag.size() - 2) == "/>"; }
+
+// Whether the file's declaration names UTF-8 or no encoding (the saved text is UTF-8).
+bool IsUtf8File(const xmlDoc* doc) {
+  return doc->encoding == nullptr || xmlStrcasecmp(doc->encoding, Xml("UTF-8")) == 0;
+}
+
 }  // namespace
 
 // The libxml2 tree and the handle table. A handle indexes `nodes` and is stored in the
@@ -318,6 +461,12 @@ struct XmlDocumentData {
   xmlDocPtr doc = nullptr;
   std::vector<xmlNodePtr> nodes{nullptr};  // handle 0 names nothing
   bool hadDeclaration = true;
+  // The file's text up to the end of the root's start tag, written again as it was while
+  // neither changes (libxml2 would lay out the document type and the root's namespace
+  // declarations its own way); empty when that cannot be kept.
+  std::string head;
+  bool rootStartTagChanged = false;
+  ExpansionLedger ledger;  // doc->_private points here
 
   XmlDocumentData() { xmlInitParser(); }
   ~XmlDocumentData() { FreeDocument(); }
@@ -328,6 +477,7 @@ struct XmlDocumentData {
   void FreeDocument() {
     if (doc != nullptr) xmlFreeDoc(doc);
     doc = nullptr;
+    ledger = ExpansionLedger{};
     std::fill(nodes.begin(), nodes.end(), nullptr);
   }
 
@@ -338,6 +488,28 @@ struct XmlDocumentData {
       nodes.push_back(node);
     }
     return XmlElement(this, static_cast<ElementHandle>(reinterpret_cast<std::uintptr_t>(node->_private)));
+  }
+
+  // Records a change of an element's start tag.
+  void NoteChangeOf(const xmlNode* node) {
+    if (node == xmlDocGetRootElement(doc)) rootStartTagChanged = true;
+  }
+
+  // The saved text with the file's own head put back, when it still says the same.
+  std::string WithFileHead(std::string saved) const {
+    if (head.empty() || rootStartTagChanged) return saved;
+    const std::size_t savedHeadEnd = RootStartTagEnd(saved);
+    if (savedHeadEnd == 0) return saved;
+    const bool savedEmpty = EndsEmptyElement(std::string_view(saved).substr(0, savedHeadEnd));
+    std::string fileHead = head;
+    if (EndsEmptyElement(fileHead) && !savedEmpty) {
+      // The root has children now: its start tag is no longer an empty-element tag.
+      fileHead.erase(fileHead.size() - 2);
+      fileHead += '>';
+    } else if (!EndsEmptyElement(fileHead) && savedEmpty) {
+      return saved;
+    }
+    return fileHead + saved.substr(savedHeadEnd);
   }
 
   xmlNodePtr Node(ElementHandle handle) const { return handle < nodes.size() ? nodes[handle] : nullptr; }
@@ -375,7 +547,11 @@ struct XmlDocumentData {
     }
     if (parsed == nullptr) return {XmlStatus::Malformed, errors.Message()};
     doc = parsed;
+    doc->_private = &ledger;
     hadDeclaration = StartsWithDeclaration(text);
+    head.clear();
+    rootStartTagChanged = false;
+    if (IsUtf8File(doc)) head = std::string(text.substr(0, RootStartTagEnd(text)));
     return {};
   }
 
@@ -405,6 +581,24 @@ struct XmlDocumentData {
     }
     xmlSetNs(node, ns);
     return Wrap(node);
+  }
+
+  // A deep copy of `source` linked in as the last child of `parent` (when `before` is
+  // null) or just before `before`.
+  XmlElement LinkCopy(xmlNodePtr source, xmlNodePtr parent, xmlNodePtr before) {
+    if (!IsElement(source) || !IsElement(parent)) return {};
+    ErrorCollector errors;
+    LibxmlScope scope(&errors);
+    xmlNodePtr copy = nullptr;
+    if (xmlDOMWrapCloneNode(nullptr, source->doc, source, &copy, doc, parent, 1, 0) != 0 || copy == nullptr) {
+      return {};
+    }
+    ClearPrivate(copy);
+    if ((before != nullptr ? xmlAddPrevSibling(before, copy) : xmlAddChild(parent, copy)) == nullptr) {
+      xmlFreeNode(copy);
+      return {};
+    }
+    return Wrap(copy);
   }
 };
 
@@ -472,6 +666,7 @@ std::vector<XmlAttribute> XmlElement::Attributes() const {
 bool XmlElement::SetAttribute(std::string_view namespaceUri, std::string_view localName, std::string_view value) {
   xmlNodePtr node = XmlDocumentData::NodeOf(*this);
   if (node == nullptr || !IsXmlName(localName) || !IsXmlText(value)) return false;
+  data_->NoteChangeOf(node);
   const std::string name(localName);
   const std::string text(value);
   xmlNsPtr ns = nullptr;
@@ -498,7 +693,9 @@ bool XmlElement::RemoveAttribute(std::string_view namespaceUri, std::string_view
   xmlNodePtr node = XmlDocumentData::NodeOf(*this);
   if (node == nullptr) return false;
   xmlAttrPtr attribute = FindAttribute(node, namespaceUri, localName);
-  return attribute != nullptr && xmlRemoveProp(attribute) == 0;
+  if (attribute == nullptr) return false;
+  data_->NoteChangeOf(node);
+  return xmlRemoveProp(attribute) == 0;
 }
 
 XmlElement XmlElement::AppendChild(std::string_view namespaceUri, std::string_view localName) {
@@ -519,6 +716,29 @@ XmlElement XmlElement::InsertAfter(std::string_view namespaceUri, std::string_vi
   return data_->Create(namespaceUri, localName, node, &xmlAddNextSibling);
 }
 
+XmlElement XmlElement::AppendCopyOf(const XmlElement& source) {
+  xmlNodePtr node = XmlDocumentData::NodeOf(*this);
+  xmlNodePtr from = XmlDocumentData::NodeOf(source);
+  if (node == nullptr || from == nullptr || source.data_ != data_) return {};
+  return data_->LinkCopy(from, node, nullptr);
+}
+
+XmlElement XmlElement::InsertCopyBefore(const XmlElement& source) {
+  xmlNodePtr node = XmlDocumentData::NodeOf(*this);
+  xmlNodePtr from = XmlDocumentData::NodeOf(source);
+  if (node == nullptr || from == nullptr || source.data_ != data_ || !IsElement(node->parent)) return {};
+  return data_->LinkCopy(from, node->parent, node);
+}
+
+bool XmlElement::Rename(std::string_view localName) {
+  xmlNodePtr node = XmlDocumentData::NodeOf(*this);
+  if (node == nullptr || !IsXmlName(localName)) return false;
+  const std::string name(localName);
+  data_->NoteChangeOf(node);
+  xmlNodeSetName(node, Xml(name.c_str()));
+  return localName == Text(node->name);
+}
+
 bool XmlElement::Remove() {
   xmlNodePtr node = XmlDocumentData::NodeOf(*this);
   if (node == nullptr || !IsElement(node->parent)) return false;
@@ -526,6 +746,16 @@ bool XmlElement::Remove() {
   xmlUnlinkNode(node);
   xmlFreeNode(node);
   return true;
+}
+
+std::string XmlElement::OwnText() const {
+  xmlNodePtr node = XmlDocumentData::NodeOf(*this);
+  return node != nullptr ? CharacterData(node, false) : std::string();
+}
+
+std::string XmlElement::TextContent() const {
+  xmlNodePtr node = XmlDocumentData::NodeOf(*this);
+  return node != nullptr ? CharacterData(node, true) : std::string();
 }
 
 // ---- XmlDocument
@@ -548,6 +778,36 @@ XmlResult XmlDocument::LoadFromMemory(std::string_view text) {
   return data_->Parse(text);
 }
 
+XmlDocument XmlDocument::Clone() const {
+  XmlDocument copy;
+  if (!data_ || data_->doc == nullptr) return copy;
+  // Every element needs its handle before the copy can take it over.
+  for (xmlNodePtr node = xmlDocGetRootElement(data_->doc); node != nullptr; node = NextElementInOrder(node, nullptr)) {
+    data_->Wrap(node);
+  }
+  ErrorCollector errors;
+  LibxmlScope scope(&errors);
+  xmlDocPtr doc = xmlCopyDoc(data_->doc, 1);
+  if (doc == nullptr) return copy;
+  copy.data_->doc = doc;
+  doc->_private = &copy.data_->ledger;
+  copy.data_->hadDeclaration = data_->hadDeclaration;
+  copy.data_->head = data_->head;
+  copy.data_->rootStartTagChanged = data_->rootStartTagChanged;
+  copy.data_->nodes.assign(data_->nodes.size(), nullptr);
+  xmlNodePtr original = xmlDocGetRootElement(data_->doc);
+  xmlNodePtr twin = xmlDocGetRootElement(doc);
+  // The copy has the same structure, so both walks meet the same elements in step.
+  while (original != nullptr && twin != nullptr) {
+    twin->_private = original->_private;
+    copy.data_->nodes[reinterpret_cast<std::uintptr_t>(original->_private)] = twin;
+    original = NextElementInOrder(original, nullptr);
+    twin = NextElementInOrder(twin, nullptr);
+  }
+  if (original != nullptr || twin != nullptr) copy.data_->FreeDocument();
+  return copy;
+}
+
 XmlElement XmlDocument::Root() const {
   if (!data_ || data_->doc == nullptr) return {};
   return data_->Wrap(xmlDocGetRootElement(data_->doc));
@@ -566,6 +826,8 @@ XmlElement XmlDocument::ElementByHandle(ElementHandle handle) const {
   if (!data_) return {};
   return data_->Wrap(data_->Node(handle));
 }
+
+bool XmlDocument::ExpansionLimitReached() const { return data_ && data_->ledger.limitReached; }
 
 std::vector<std::string> XmlDocument::Comments() const {
   std::vector<std::string> comments;
@@ -588,7 +850,8 @@ std::optional<std::string> XmlDocument::SaveToString() const {
   if (save != nullptr) {
     const long written = xmlSaveDoc(save, data_->doc);
     if (xmlSaveClose(save) >= 0 && written >= 0 && errors.firstFatal.empty() && errors.firstError.empty()) {
-      text = std::string(Text(xmlBufferContent(buffer)), static_cast<std::size_t>(xmlBufferLength(buffer)));
+      text = data_->WithFileHead(
+          std::string(Text(xmlBufferContent(buffer)), static_cast<std::size_t>(xmlBufferLength(buffer))));
     }
   }
   xmlBufferFree(buffer);

@@ -68,7 +68,8 @@ class XmlElement {
   XmlElement NextInDocument() const;
 
   // The attribute's value with entity and character references expanded; empty when the
-  // attribute is missing or expands to more than 1 MiB.
+  // attribute is missing, expands to more than 1 MiB, or past the document's budget
+  // (ExpansionLimitReached).
   std::optional<std::string> Attribute(std::string_view namespaceUri, std::string_view localName) const;
   // All attributes in the order written (namespace declarations are not attributes).
   // Values as Attribute reads them; one that cannot be expanded reads as "".
@@ -87,9 +88,26 @@ class XmlElement {
   XmlElement AppendChild(std::string_view namespaceUri, std::string_view localName);
   XmlElement InsertBefore(std::string_view namespaceUri, std::string_view localName);
   XmlElement InsertAfter(std::string_view namespaceUri, std::string_view localName);
+  // A deep copy of `source`, an element of the same document, as the last child of this
+  // element / as the sibling just before it. The copy reuses the namespace declarations
+  // in scope where it lands and declares those it lacks; its elements get new handles
+  // and have the same structure as the source's, so the two can be walked side by side.
+  // Empty when either element is empty, `source` is in another document, or for a
+  // sibling of the root.
+  XmlElement AppendCopyOf(const XmlElement& source);
+  XmlElement InsertCopyBefore(const XmlElement& source);
+  // Gives the element another local name, keeping its namespace, prefix, attributes and
+  // content. False when the name is not an XML name.
+  bool Rename(std::string_view localName);
   // Removes the element with everything inside it; the handles of all of it become
   // invalid. False for the root element and for an empty element.
   bool Remove();
+
+  // The character data (text and CDATA) directly inside the element / inside it at any
+  // depth, in document order, with entity and character references expanded. Stops at
+  // 1 MiB.
+  std::string OwnText() const;
+  std::string TextContent() const;
 
   friend bool operator==(const XmlElement&, const XmlElement&) = default;
 
@@ -130,6 +148,12 @@ class XmlDocument {
   XmlResult Load(const std::filesystem::path& file);
   XmlResult LoadFromMemory(std::string_view text);
 
+  // A copy of the whole document in which every element has the handle of the element it
+  // copies, so handles taken from this document name the same elements in the copy.
+  // Elements created afterwards get handles of their own document. Empty (nothing
+  // loaded) when this document is empty or the copy fails.
+  XmlDocument Clone() const;
+
   // Empty when nothing is loaded.
   XmlElement Root() const;
   // The first element in document order whose `id` attribute is `id` (walks the
@@ -137,6 +161,10 @@ class XmlDocument {
   XmlElement ElementById(std::string_view id) const;
   // The element a handle names; empty when it was removed or never existed.
   XmlElement ElementByHandle(ElementHandle handle) const;
+  // Whether reading values and text has expanded entity references into more than
+  // 64 MiB in all; values that needed more read as missing (text stops short).
+  bool ExpansionLimitReached() const;
+
   // The texts of the comments outside the root element, in document order.
   std::vector<std::string> Comments() const;
 

@@ -131,5 +131,33 @@ TEST(NamedColors, KnowsTheKeywordsInAnyCase) {
   EXPECT_FALSE(NamedColor("zzz"));
 }
 
+TEST(Color, FormatPaintWritesWhatParsePaintReadsBack) {
+  const struct {
+    Color paint;
+    std::string_view text;
+  } cases[] = {
+      {NoColor(), "none"},
+      {RgbColor(255, 8, 171), "#FF08AB"},
+      {CmykColor(0, 0, 0, 100), "#000000 icc-color(cmyk, 0, 0, 0, 1)"},
+      {CmykColor(7, 29, 0.1, 55.5), "#6A5171 icc-color(cmyk, 0.07, 0.29, 0.001, 0.555)"},
+      {CmykColor(1e-7, 100, 33.333333333333336, 0), "#FF00AA icc-color(cmyk, 1e-9, 1, 0.33333333333333336, 0)"},
+      {ParsePaint("url(#grad)"), "url(#grad)"},
+      {ParsePaint("url(#grad) red"), "url(#grad) #FF0000"},
+      {ParsePaint("url(other.svg#grad) none"), "url(other.svg#grad) none"},
+      {ParsePaint("currentColor"), "currentColor"},
+      {Color{}, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatPaint(c.paint), c.text);
+    if (c.paint.kind != ColorKind::Invalid) {
+      EXPECT_EQ(ParsePaint(FormatPaint(c.paint)), c.paint) << c.text;
+    }
+  }
+  // Inks read back exactly, although their hundredths are not exact in binary.
+  for (double ink : {7.0, 29.0, 0.1, 57.0, 99.99, 14.000000000000002}) {
+    EXPECT_EQ(ParsePaint(FormatPaint(CmykColor(ink, ink, ink, ink))), CmykColor(ink, ink, ink, ink)) << ink;
+  }
+}
+
 }  // namespace
 }  // namespace vexa::svg

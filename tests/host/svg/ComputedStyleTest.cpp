@@ -103,5 +103,34 @@ TEST(ComputedStyle, PaintsOfEveryKind) {
   EXPECT_EQ(style.stroke, CmykColor(10, 20, 30, 40));
 }
 
+TEST(ComputedStyle, FontSizeIsInheritedAndRelativeToTheParents) {
+  ComputedStyle parent;
+  parent.fontSize = 20;
+  const struct {
+    std::string_view value;
+    double size;
+  } cases[] = {
+      {"", 20},        {"12", 12},        {"12px", 12},    {"9pt", 12},     {"2em", 40},
+      {"1ex", 10},     {"150%", 30},      {"medium", 16},  {"xx-large", 32}, {"larger", 24},
+      {"smaller", 20 / 1.2}, {"inherit", 20}, {"-3", 20},  {"big", 20},
+  };
+  for (const auto& c : cases) {
+    std::vector<StyleDeclaration> attributes;
+    if (!c.value.empty()) attributes.push_back({"font-size", std::string(c.value)});
+    EXPECT_DOUBLE_EQ(Compute(parent, attributes).fontSize, c.size) << c.value;
+  }
+  // em in other properties refers to the element's own font size.
+  EXPECT_DOUBLE_EQ(Compute(parent, {{"stroke-width", "0.5em"}}, "font-size: 10px").strokeWidth, 5);
+}
+
+TEST(ComputedStyle, TextAnchorIsReadAndInherited) {
+  EXPECT_EQ(ComputedStyle().textAnchor, TextAnchor::Start);
+  EXPECT_EQ(Compute({}, {{"text-anchor", "middle"}}).textAnchor, TextAnchor::Middle);
+  const ComputedStyle end = Compute({}, {}, "text-anchor: end");
+  EXPECT_EQ(end.textAnchor, TextAnchor::End);
+  EXPECT_EQ(Compute(end, {}).textAnchor, TextAnchor::End);
+  EXPECT_EQ(Compute(end, {{"text-anchor", "left"}}).textAnchor, TextAnchor::End);
+}
+
 }  // namespace
 }  // namespace vexa::svg

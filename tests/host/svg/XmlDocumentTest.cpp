@@ -279,13 +279,88 @@ TEST(XmlDocument, ElementByIdFindsTheFirstInDocumentOrder) {
 TEST(XmlDocument, SavesADeclarationOnlyWhenTheFileHadOne) {
   EXPECT_EQ(Saved(Loaded("<svg/>")), "<svg/>\n");
   EXPECT_EQ(Saved(Loaded("<?xml version=\"1.0\" encoding=\"utf-8\"?><svg/>")),
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<svg/>\n");
-  // Text is saved as UTF-8 and declared so, whatever the file's encoding was.
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><svg/>\n");
+  // A UTF-8 file keeps its head as it was, byte order mark included.
   EXPECT_EQ(Saved(Loaded("\xEF\xBB\xBF<?xml version=\"1.0\"?><svg a=\"\xC3\xA9\"/>")),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg a=\"\xC3\xA9\"/>\n");
+            "\xEF\xBB\xBF<?xml version=\"1.0\"?><svg a=\"\xC3\xA9\"/>\n");
+  // Text is saved as UTF-8 and declared so, whatever the file's encoding was.
   EXPECT_EQ(Saved(Loaded("<svg a=\"\xC3\xA9\"/>")), "<svg a=\"\xC3\xA9\"/>\n");
   EXPECT_EQ(Saved(Loaded("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><svg a=\"\xE9\"/>")),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg a=\"\xC3\xA9\"/>\n");
+}
+
+TEST(XmlDocument, TheHeadOfTheFileIsKeptAsItWasWhileItsMeaningStays) {
+  // The drawing host lays out its document type and root start tag its own way.
+  constexpr std::string_view kHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                     "<!DOCTYPE svg [\n\t<!ENTITY ns_svg \"http://www.w3.org/2000/svg\">\n"
+                                     "\t<!-- ] > -->\n\t<!ENTITY q 'a>b'>\n]>\n"
+                                     "<svg version=\"1.1\" xmlns=\"&ns_svg;\"\n\t x=\"0px\" a='>'>";
+  XmlDocument document = Loaded(std::string(kHead) + "<g/></svg>");
+  EXPECT_EQ(Saved(document), std::string(kHead) + "<g/></svg>\n");
+  ASSERT_TRUE(document.Root().FirstChild().SetAttribute("", "id", "g"));
+  EXPECT_EQ(Saved(document), std::string(kHead) + "<g id=\"g\"/></svg>\n");
+  // An empty root that gains content opens a start tag instead.
+  XmlDocument empty = Loaded("<svg  a=\"1\" />");
+  ASSERT_TRUE(empty.Root().AppendChild("", "g"));
+  EXPECT_EQ(Saved(empty), "<svg  a=\"1\" ><g/></svg>\n");
+  // A change of the root's start tag lets libxml2 write it.
+  ASSERT_TRUE(document.Root().SetAttribute("", "x", "1px"));
+  EXPECT_THAT(Saved(document), HasSubstr("<svg xmlns=\"&ns_svg;\" version=\"1.1\" x=\"1px\" a=\"&gt;\">"));
+}
+
+TEST(XmlDocument, CloneSavesTheSameTextAndKeepsTheHandles) {
+  const XmlDocument document = Loaded(kIllustratorFile);
+  const ElementHandle path = document.ElementById("p1").Handle();
+  XmlDocument copy = document.Clone();
+  EXPECT_EQ(Saved(copy), kIllustratorFile);
+  XmlElement twin = copy.ElementByHandle(path);
+  EXPECT_EQ(twin.Attribute("", "id"), "p1");
+  EXPECT_EQ(twin.Attribute("", "style"), "fill:#FF0000;");
+  // The copy changes on its own.
+  ASSERT_TRUE(twin.Remove());
+  EXPECT_EQ(document.ElementByHandle(path).Attribute("", "id"), "p1");
+  EXPECT_FALSE(copy.ElementById("p1"));
+  EXPECT_FALSE(XmlDocument().Clone().Root());
+}
+
+TEST(XmlDocument, CopiesOfElementsReuseTheNamespacesInScope) {
+  XmlDocument document = Loaded(kIllustratorFile);
+  XmlElement g = document.ElementById("g1");
+  XmlElement copy = document.Root().AppendCopyOf(g);
+  ASSERT_TRUE(copy);
+  ASSERT_TRUE(copy.SetAttribute("", "id", "g2"));
+  ASSERT_TRUE(g.InsertCopyBefore(g.FirstChild()));
+  const std::string saved = Saved(document);
+  EXPECT_THAT(saved, HasSubstr("<g id=\"g2\">\n\t<path id=\"p1\" style=\"&st0;\" d=\"M10,10h20v20H10z\"/>\n\t"
+                               "<use xlink:href=\"#p1\"/>"));
+  EXPECT_THAT(saved, HasSubstr("<path id=\"p1\" style=\"&st0;\" d=\"M10,10h20v20H10z\"/><g id=\"g1\">"));
+  // The copy's elements are new ones, side by side with the source's.
+  EXPECT_NE(copy.Handle(), g.Handle());
+  EXPECT_NE(copy.FirstChild().Handle(), g.FirstChild().Handle());
+  EXPECT_EQ(copy.FirstChild().NextSibling().Attribute(kXlinkNamespace, "href"), "#p1");
+  EXPECT_FALSE(document.Root().InsertCopyBefore(g));
+
+  XmlDocument other = Loaded("<svg/>");
+  EXPECT_FALSE(other.Root().AppendCopyOf(g));
+}
+
+TEST(XmlDocument, RenameKeepsNamespaceAttributesAndContent) {
+  XmlDocument document = Loaded(R"(<s:svg xmlns:s="http://www.w3.org/2000/svg"><s:rect id="r" x="1"><s:title/></s:rect></s:svg>)");
+  XmlElement rect = document.ElementById("r");
+  ASSERT_TRUE(rect.Rename("path"));
+  EXPECT_TRUE(rect.Is(kSvgNamespace, "path"));
+  EXPECT_FALSE(rect.Rename("no name"));
+  EXPECT_EQ(Saved(document),
+            "<s:svg xmlns:s=\"http://www.w3.org/2000/svg\"><s:path id=\"r\" x=\"1\"><s:title/></s:path></s:svg>\n");
+}
+
+TEST(XmlDocument, TextOfAnElementExpandsReferences) {
+  const XmlDocument document = Loaded(R"(<!DOCTYPE svg [<!ENTITY who "World">]>
+<svg><text>Hello <tspan>&who;</tspan><![CDATA[ & ]]>&#x41;<!-- not text --></text></svg>)");
+  const XmlElement text = document.Root().FirstChild();
+  EXPECT_EQ(text.TextContent(), "Hello World & A");
+  EXPECT_EQ(text.OwnText(), "Hello  & A");
+  EXPECT_EQ(XmlElement().TextContent(), "");
 }
 
 struct BadInput {

@@ -1,0 +1,65 @@
+#include "Selection.h"
+
+#include "RunError.h"
+#include "host/document/Document.h"
+#include "host/document/Item.h"
+#include "host/document/Layer.h"
+#include "host/document/Members.h"
+#include "host/svg/SvgFile.h"
+
+#include <memory>
+#include <vector>
+
+namespace vexa::cli {
+
+namespace {
+
+std::vector<std::string> SplitIds(const std::string& ids) {
+  std::vector<std::string> parts;
+  if (ids.empty()) return parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = ids.find(',', start);
+    parts.push_back(ids.substr(start, comma - start));
+    if (comma == std::string::npos) return parts;
+    start = comma + 1;
+  }
+}
+
+std::vector<std::shared_ptr<document::TItem>> TopLevelItems(const document::TDocument& document) {
+  std::vector<std::shared_ptr<document::TItem>> items;
+  for (const auto& layer : document.Layers()) {
+    for (const auto& item : layer->Items().Items()) items.push_back(item);
+  }
+  return items;
+}
+
+}  // namespace
+
+void SelectItems(const svg::TSvgFile& file, const std::string& ids) {
+  document::TDocument& document = *file.Document();
+  std::vector<std::shared_ptr<document::TItem>> items;
+  if (ids == "all") {
+    items = TopLevelItems(document);
+  } else {
+    std::vector<std::string> unknown;
+    for (const std::string& id : SplitIds(ids)) {
+      std::shared_ptr<document::TItem> item = id.empty() ? nullptr : file.FindById(id);
+      if (item) {
+        items.push_back(std::move(item));
+      } else {
+        unknown.push_back(id.empty() ? "\"\"" : id);
+      }
+    }
+    if (!unknown.empty()) {
+      std::string list = unknown[0];
+      for (std::size_t i = 1; i < unknown.size(); ++i) list += ", " + unknown[i];
+      UsageError("--select " + ids + ": " + document.FilePath() +
+                 (unknown.size() > 1 ? " has no elements with the ids " : " has no element with the id ") + list);
+    }
+  }
+  document.ClearSelection();
+  for (const auto& item : items) document.Select(item);
+}
+
+}  // namespace vexa::cli

@@ -1,0 +1,66 @@
+// libFuzzer target for the SVG reader and writer: any bytes are read as a drawing; a
+// drawing that reads is changed as a tool would change it (every top-level item moved,
+// the first one scaled, duplicated and restyled, the last one deleted, a new path
+// added), written, and must read again.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/document/Color.h"
+#include "host/document/Document.h"
+#include "host/document/Item.h"
+#include "host/document/Layer.h"
+#include "host/svg/SvgFile.h"
+
+namespace {
+
+using vexa::document::TItem;
+using vexa::Illustrator_TLB::EHostError;
+
+void ChangeLikeATool(vexa::document::TDocument& document) {
+  std::vector<std::shared_ptr<TItem>> items;
+  for (const auto& layer : document.Layers()) {
+    for (const auto& item : layer->Items().Items()) items.push_back(item);
+  }
+  try {
+    for (const auto& item : items) {
+      const vexa::Illustrator_TLB::TPoint at = item->Position();
+      item->SetPosition({at.x + 1.5, at.y - 2.25});
+    }
+    if (!items.empty()) {
+      const std::shared_ptr<TItem>& first = items.front();
+      first->SetWidth(first->Width() * 1.25);
+      first->Duplicate(document.ActiveLayer());
+      if (first->Kind() == vexa::Illustrator_TLB::aiPathItem) {
+        first->SetFillColor(std::make_shared<vexa::document::THostColor>(vexa::document::TColor::CMYK(10, 20, 30, 40)));
+        first->SetEntirePath({{0, 0}, {10, 0}, {10, 10}});
+      }
+      if (items.size() > 1) items.back()->Delete();
+    }
+    document.ActiveLayer()->PathItems()->Rectangle(10, 10, 20, 20, false);
+  } catch (const EHostError&) {
+    // A host error is an answer the tools handle; the file must still be writable.
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string error;
+  std::unique_ptr<vexa::svg::TSvgFile> file = vexa::svg::TSvgFile::LoadFromText(text, "fuzz.svg", error);
+  if (!file) {
+    if (error.empty() || error.find('\n') != std::string::npos) __builtin_trap();
+    return 0;
+  }
+  if (file->SaveToText().empty()) __builtin_trap();  // an unchanged drawing always writes
+  ChangeLikeATool(*file->Document());
+  const std::string written = file->SaveToText();
+  if (written.empty()) return 0;  // new geometry under a transform that cannot be inverted
+  std::unique_ptr<vexa::svg::TSvgFile> again = vexa::svg::TSvgFile::LoadFromText(written, "again.svg", error);
+  if (!again) __builtin_trap();
+  return 0;
+}

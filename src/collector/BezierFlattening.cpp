@@ -1,0 +1,100 @@
+#include "collector/BezierFlattening.h"
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+namespace vexa::CollectorForm {
+
+namespace {
+
+constexpr double kGridPerMm = 10000;
+
+// A segment is curved when either control point is off its own anchor.
+bool IsCurved(const TBezierINTNodeData& from, const TBezierINTNodeData& to) {
+  return from.prx != from.x || from.pry != from.y || to.plx != to.x || to.ply != to.y;
+}
+
+void BoxesAndLengths() {
+  clD.BoundBox = EmptyBoundRect();
+  for (TOneShapeData& shape : clD.Shape) {
+    shape.BoundBox = EmptyBoundRect();
+    shape.Length = 0;
+    for (const TSbpData& sbp : shape.Sbp) {
+      GrowBoundRect(shape.BoundBox, sbp.BoundBox);
+      shape.Length += sbp.Length;
+      GrowBoundRect(clD.BoundBox, sbp.BoundBox);
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ToGrid(double mm) {
+  const double grid = std::trunc(mm * kGridPerMm);
+  // Written so that a value that is not a number fails too.
+  if (!(grid >= std::numeric_limits<std::int32_t>::min() && grid <= std::numeric_limits<std::int32_t>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(grid);
+}
+
+bool MakeIntegerCopy(TSbpData& sbp) {
+  const std::size_t n = sbp.Bezier.size();
+  sbp.BezierINT.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const TBezierNodeData& from = sbp.Bezier[i];
+    const std::optional<std::int32_t> x = ToGrid(from.x), y = ToGrid(from.y);
+    const std::optional<std::int32_t> plx = ToGrid(from.plx), ply = ToGrid(from.ply);
+    const std::optional<std::int32_t> prx = ToGrid(from.prx), pry = ToGrid(from.pry);
+    if (!x || !y || !plx || !ply || !prx || !pry) {
+      sbp.BezierINT.clear();
+      sbp.BezierINTCount = 0;
+      return false;
+    }
+    sbp.BezierINT[i] = {*x, *y, *plx, *ply, *prx, *pry, from.Type_};
+  }
+  sbp.BezierINTCount = static_cast<std::int32_t>(n);
+  return true;
+}
+
+void FlattenSubpath(TSbpData& sbp) {
+  sbp.BoundBox = EmptyBoundRect();
+  const std::vector<TBezierINTNodeData>& b = sbp.BezierINT;
+  if (b.empty()) {
+    sbp.Node.clear();
+    sbp.NodeCount = 0;
+    return;
+  }
+  TempPointCount = 0;
+  Write_Temp_Point(b[0].x, b[0].y);
+  for (std::size_t k = 0; k + 1 < b.size(); ++k) {
+    const TBezierINTNodeData& from = b[k];
+    const TBezierINTNodeData& to = b[k + 1];
+    if (IsCurved(from, to)) DivideSegment(from.x, from.y, from.prx, from.pry, to.plx, to.ply, to.x, to.y);
+    Write_Temp_Point(to.x, to.y);
+  }
+  sbp.NodeCount = TempPointCount;
+  sbp.Node.resize(static_cast<std::size_t>(TempPointCount));
+  for (std::size_t i = 0; i < sbp.Node.size(); ++i) {
+    TNodeData& node = sbp.Node[i];
+    node.X = TempPoint[i].X / kGridPerMm;
+    node.Y = TempPoint[i].Y / kGridPerMm;
+    GrowBoundRect(sbp.BoundBox, node.X, node.Y);
+  }
+}
+
+void CollectShapeDataDivBezier(std::int32_t parLevel, double parTolerance) {
+  RecDivMaxLev = parLevel;
+  m_distance_tolerance = parTolerance;
+  for (TOneShapeData& shape : clD.Shape) {
+    for (TSbpData& sbp : shape.Sbp) MakeIntegerCopy(sbp);
+  }
+  for (TOneShapeData& shape : clD.Shape) {
+    for (TSbpData& sbp : shape.Sbp) FlattenSubpath(sbp);
+  }
+  BoxesAndLengths();
+  for (TOneShapeData& shape : clD.Shape) MarkOuterContours(shape);
+}
+
+}  // namespace vexa::CollectorForm

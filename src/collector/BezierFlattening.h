@@ -1,0 +1,37 @@
+// The flattening pass over clD: integer copies of the anchors, flattened polylines, boxes
+// and lengths, and which closed subpaths are holes. Needs a collection with Bezier data.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "collector/BezierSubdivision.h"
+#include "collector/OuterContours.h"
+#include "collector/ShapeData.h"
+
+namespace vexa::CollectorForm {
+
+// Stores parLevel in RecDivMaxLev and parTolerance in m_distance_tolerance, then over the
+// whole of clD: integer copies, polylines (each curved segment subdivided, see
+// BezierSubdivision.h), subpath, shape and clD boxes from the nodes, shape lengths from
+// the subpaths', and IsOutside for every subpath. Running it again on the same clD gives
+// the same result and, once the buffers are large enough, allocates nothing.
+//
+// A subpath without anchors, or with a coordinate that does not fit the 32-bit grid
+// (beyond +-214748.3647 mm, or not a number), is left with BezierINTCount 0, no nodes and
+// an empty box: it adds nothing to any box or area and is an outer contour.
+void CollectShapeDataDivBezier(std::int32_t parLevel, double parTolerance);
+
+// A millimetre value on the grid (times 10000, truncated toward zero); nothing when it
+// does not fit 32 bits.
+std::optional<std::int32_t> ToGrid(double mm);
+
+// Fills sbp.BezierINT from sbp.Bezier; false (and no integer copy) when a coordinate does
+// not fit the grid.
+bool MakeIntegerCopy(TSbpData& sbp);
+
+// Flattens sbp.BezierINT into sbp.Node (through TempPoint) and sets sbp.BoundBox to the
+// nodes' box; no nodes and an empty box without an integer copy.
+void FlattenSubpath(TSbpData& sbp);
+
+}  // namespace vexa::CollectorForm

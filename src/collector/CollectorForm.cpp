@@ -1,0 +1,104 @@
+#include "collector/CollectorForm.h"
+
+#include <exception>
+#include <memory>
+
+#include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/Timer.h"
+
+namespace vexa::CollectorForm {
+
+bool clcSilent = false;
+bool clcLength = false;
+bool clcBezier = false;
+bool clcArea = false;
+std::int32_t clcFromWhat = 0;
+
+TCollectorFm* CollectorFm = nullptr;
+
+namespace {
+
+// The source every caller uses: the host's live selection.
+constexpr std::int32_t kLiveSelection = 1;
+
+// Points CollectorFm at the window for as long as it is shown.
+class TShownCollector {
+ public:
+  explicit TShownCollector(TCollectorFm& window) { CollectorFm = &window; }
+  ~TShownCollector() { CollectorFm = nullptr; }
+  TShownCollector(const TShownCollector&) = delete;
+  TShownCollector& operator=(const TShownCollector&) = delete;
+};
+
+}  // namespace
+
+void CollectShapeDataSetParameters(bool parSilent, bool parLength, bool parBezier, bool parArea) {
+  clcSilent = parSilent;
+  clcLength = parLength;
+  clcBezier = parBezier;
+  clcArea = parArea;
+}
+
+void CollectShapeData(std::int32_t FromWhat) {
+  clcFromWhat = FromWhat;
+  try {
+    auto window = std::make_unique<TCollectorFm>(nullptr);
+    TShownCollector shown(*window);
+    window->ShowModal();
+  } catch (const std::exception&) {
+    // The collection reports nothing to its caller; clD holds what it got.
+  }
+}
+
+TCollectorFm::TCollectorFm(widgets::TComponent* owner) : TForm(owner) {
+  SetCaption("Vexa");
+  SetBorderStyle(widgets::bsSingle);
+  SetBorderIcons({widgets::biSystemMenu});
+  SetFormStyle(widgets::fsStayOnTop);
+  SetPosition(widgets::poScreenCenter);
+  SetFont(widgets::TFont{});  // Tahoma 8
+  SetKeyPreview(true);
+  SetClientWidth(300);
+  SetClientHeight(35);
+
+  ProgressBar1 = new widgets::TProgressBar(this);
+  ProgressBar1->SetName("ProgressBar1");
+  ProgressBar1->SetParent(this);
+  ProgressBar1->SetBounds(10, 10, 280, 16);
+
+  Timer1 = new widgets::TTimer(this);
+  Timer1->SetName("Timer1");
+  Timer1->SetEnabled(false);
+  Timer1->SetInterval(10);
+  Timer1->OnTimer = widgets::BindEvent(this, &TCollectorFm::Timer1Timer);
+
+  OnCreate = widgets::BindEvent(this, &TCollectorFm::FormCreate);
+  OnActivate = widgets::BindEvent(this, &TCollectorFm::FormActivate);
+  DoCreate();
+}
+
+void TCollectorFm::FormCreate(widgets::TObject*) {
+  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
+  SetClientHeight(ClientHeight() + 1);
+  SetKeyPreview(true);
+}
+
+void TCollectorFm::FormActivate(widgets::TObject*) {
+  if (!FormState().Contains(widgets::fsModal)) return;
+  Timer1->SetEnabled(true);
+  try {
+    if (clcFromWhat == kLiveSelection) CollectDataProcedure();
+  } catch (const std::exception&) {
+    // A failed collection leaves clD without shapes and shows nothing.
+  }
+  Repaint();
+}
+
+void TCollectorFm::Timer1Timer(widgets::TObject*) { Close(); }
+
+void Finalization() {
+  clD = TShapeData{};
+  ReleaseTempPoint();
+}
+
+}  // namespace vexa::CollectorForm

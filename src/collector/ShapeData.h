@@ -1,0 +1,138 @@
+// The collected selection: one store, clD, of shapes with their subpaths, Bezier anchors,
+// segments, flattened polylines, boxes, lengths and colours.
+//
+// Lengths and coordinates are millimetres in the host document's frame (y grows upward);
+// only the integer copies are in units of 1/10000 mm. Every field starts at zero, as the
+// store's arrays are zero-filled when they grow. Which pass fills what:
+//
+//   any collection          count, Shape (SbpCount, Sbp, OriginalShape, host BoundBox,
+//                           Color), FileName, NotCurves, page fields, clD.BoundBox
+//   ... with lengths        also every subpath's Length
+//   ... with Bezier data    also Closed, Evenodd, IsCurve, OriginalPath, Bezier,
+//                           BezierORDERED, Segment and their counts; dummy rectangles
+//   flattening pass         BezierINT, Node, subpath BoundBox, IsOutside; shape BoundBox
+//                           and Length; clD.BoundBox
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Illustrator_TLB.h"
+#include "platform/widgets/Color.h"
+
+namespace vexa::CollectorForm {
+
+// A reference to a host item, kept until the next collection (tools change the host
+// through it).
+using THostItem = std::shared_ptr<Illustrator_TLB::IPageItem>;
+
+// A box; Top >= Bottom when it holds anything.
+struct TBoundRect {
+  double Left = 0;
+  double Right = 0;
+  double Bottom = 0;
+  double Top = 0;
+  friend bool operator==(const TBoundRect&, const TBoundRect&) = default;
+};
+
+// The box that holds nothing: Left and Bottom the largest double, Right and Top its
+// negative, so that growing it by anything gives that thing's box.
+TBoundRect EmptyBoundRect();
+// Grows `box` to hold the point: minimum for Left and Bottom, maximum for Right and Top.
+void GrowBoundRect(TBoundRect& box, double x, double y);
+// Grows `box` to hold `other`; an empty `other` changes nothing.
+void GrowBoundRect(TBoundRect& box, const TBoundRect& other);
+
+// One anchor of a Bezier path with its two direction points.
+struct TBezierNodeData {
+  double x = 0, y = 0;      // anchor
+  double plx = 0, ply = 0;  // left direction: control point of the segment arriving here
+  double prx = 0, pry = 0;  // right direction: control point of the segment leaving here
+  std::int32_t Type_ = 0;   // the host's point type (1 smooth, 2 corner); 0 for dummy corners
+};
+
+// TBezierNodeData on the integer grid: each coordinate times 10000, truncated toward zero.
+struct TBezierINTNodeData {
+  std::int32_t x = 0, y = 0;
+  std::int32_t plx = 0, ply = 0;
+  std::int32_t prx = 0, pry = 0;
+  std::int32_t Type_ = 0;
+};
+
+// One cubic segment.
+struct TSegmentData {
+  double StartNodePositionX = 0;
+  double StartNodePositionY = 0;
+  double EndNodePositionX = 0;
+  double EndNodePositionY = 0;
+  double StartingControlPointX = 0;
+  double StartingControlPointY = 0;
+  double EndingControlPointX = 0;
+  double EndingControlPointY = 0;
+  std::int16_t Type_ = 0;  // always 0
+};
+
+// One vertex of a flattened polyline.
+struct TNodeData {
+  double X = 0;
+  double Y = 0;
+};
+
+// One subpath: one host path item, or the dummy rectangle of an item that is no path.
+struct TSbpData {
+  std::uint16_t Attr = 0;  // set by no pass
+  double Length = 0;       // as the host reports it; 0 for dummies
+  bool Closed = false;     // true for dummies
+  bool Evenodd = false;    // the host's even-odd fill rule flag
+  bool IsCurve = false;    // real path (true) or dummy rectangle (false)
+  THostItem OriginalPath;  // the host path (real paths only)
+  bool IsOutside = false;  // outer contour (true) or hole (false); dummies start true
+  std::int32_t BezierCount = 0;
+  std::vector<TBezierNodeData> Bezier;  // anchors in host order; closed: the first again at the end
+  std::int32_t BezierINTCount = 0;
+  std::vector<TBezierINTNodeData> BezierINT;  // integer copy of Bezier
+  std::int32_t BezierORDEREDCount = 0;
+  // Anchor, out-control, in-control, anchor, ...: (BezierCount - 1) * 3 + 1 points; only
+  // x and y are set.
+  std::vector<TBezierNodeData> BezierORDERED;
+  std::int32_t SegmentCount = 0;
+  std::vector<TSegmentData> Segment;  // one per pair of neighbouring anchors
+  std::int32_t NodeCount = 0;
+  // Flattened polyline from the first anchor to the last (closed: the first again).
+  std::vector<TNodeData> Node;
+  TBoundRect BoundBox;  // box of Node
+};
+
+// One selected top-level item; a group and everything inside it is one shape.
+struct TOneShapeData {
+  std::int32_t SbpCount = 0;
+  std::vector<TSbpData> Sbp;  // in collection order
+  THostItem OriginalShape;    // the selected host item
+  // After collection the host's box of the item; after the flattening pass the box of
+  // all subpaths' nodes.
+  TBoundRect BoundBox;
+  double Length = 0;           // sum of the subpaths' Length (flattening pass only)
+  widgets::TColor Color = 0;   // display colour (low byte red); 0 when none is found
+};
+
+// The whole collected selection.
+struct TShapeData {
+  std::int32_t count = 0;
+  std::vector<TOneShapeData> Shape;  // in selection order
+  std::string FileName;              // the active document's file path
+  // Items met at any group depth that are no paths, compound paths or groups (graph,
+  // mesh, placed, plug-in, raster, symbol, text frame, legacy text, non-native).
+  std::int32_t NotCurves = 0;
+  double PageSizeX = 0;  // width and height of the active artboard
+  double PageSizeY = 0;
+  double PageOriginX = 0;  // its left and bottom edge
+  double PageOriginY = 0;
+  TBoundRect BoundBox;  // union of all shapes' boxes
+};
+
+// The store: one for the whole library, emptied and refilled by every collection.
+extern TShapeData clD;
+
+}  // namespace vexa::CollectorForm

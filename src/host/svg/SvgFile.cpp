@@ -1,0 +1,117 @@
+#include "host/svg/SvgFile.h"
+
+#include <unordered_set>
+
+#include "host/document/Document.h"
+#include "host/document/Item.h"
+#include "host/svg/SvgIds.h"
+#include "host/svg/SvgReader.h"
+#include "host/svg/SvgWriter.h"
+#include "host/svg/XmlDocument.h"
+#include "platform/files/Files.h"
+
+namespace vexa::svg {
+
+namespace {
+
+std::unordered_set<std::string> IdsOf(const SvgReadResult& read) {
+  std::unordered_set<std::string> ids;
+  for (const auto& [id, handle] : read.ids) ids.insert(id);
+  return ids;
+}
+
+}  // namespace
+
+struct TSvgFile::TState {
+  XmlDocument xml;  // as read; every save writes into a copy
+  SvgReadResult read;
+  SvgIds ids;
+
+  TState(XmlDocument loaded, SvgReadResult result)
+      : xml(std::move(loaded)), read(std::move(result)), ids(IdsOf(read)) {}
+
+  // The text of the document with its changes; empty with `error` set on failure.
+  std::optional<std::string> Write(std::string& error) {
+    XmlDocument copy = xml.Clone();
+    if (!copy.Root()) {
+      error = "not enough memory to write the drawing";
+      return std::nullopt;
+    }
+    if (!WriteChanges(copy, read, ids, error)) return std::nullopt;
+    std::optional<std::string> text = copy.SaveToString();
+    if (!text) error = "the drawing cannot be written as XML";
+    return text;
+  }
+};
+
+namespace {
+
+std::unique_ptr<TSvgFile::TState> StateFrom(XmlDocument xml, const std::string& filePath, std::string& error) {
+  std::optional<SvgReadResult> read = ReadSvg(xml, filePath, error);
+  if (!read) return nullptr;
+  return std::make_unique<TSvgFile::TState>(std::move(xml), std::move(*read));
+}
+
+}  // namespace
+
+TSvgFile::TSvgFile(std::unique_ptr<TState> state) : state_(std::move(state)) {}
+
+TSvgFile::~TSvgFile() = default;
+
+std::unique_ptr<TSvgFile> TSvgFile::Load(const std::filesystem::path& path, std::string& error) {
+  XmlDocument xml;
+  if (const XmlResult result = xml.Load(path); !result) {
+    error = result.message;
+    return nullptr;
+  }
+  std::unique_ptr<TState> state = StateFrom(std::move(xml), path.string(), error);
+  if (!state) return nullptr;
+  return std::unique_ptr<TSvgFile>(new TSvgFile(std::move(state)));
+}
+
+std::unique_ptr<TSvgFile> TSvgFile::LoadFromText(std::string_view text, const std::string& filePath,
+                                                 std::string& error) {
+  XmlDocument xml;
+  if (const XmlResult result = xml.LoadFromMemory(text); !result) {
+    error = result.message;
+    return nullptr;
+  }
+  std::unique_ptr<TState> state = StateFrom(std::move(xml), filePath, error);
+  if (!state) return nullptr;
+  return std::unique_ptr<TSvgFile>(new TSvgFile(std::move(state)));
+}
+
+const std::shared_ptr<document::TDocument>& TSvgFile::Document() const { return state_->read.document; }
+
+bool TSvgFile::Save(const std::filesystem::path& path, std::string& error) const {
+  const std::optional<std::string> text = state_->Write(error);
+  if (!text) return false;
+  if (!files::WriteFileAtomically(path, *text)) {
+    error = "the file cannot be written";
+    return false;
+  }
+  return true;
+}
+
+std::string TSvgFile::SaveToText() const {
+  std::string error;
+  return state_->Write(error).value_or(std::string());
+}
+
+std::shared_ptr<document::TItem> TSvgFile::FindById(std::string_view id) const {
+  if (std::shared_ptr<document::TItem> given = state_->ids.ItemNamed(id)) return given;
+  const auto element = state_->read.ids.find(std::string(id));
+  if (element == state_->read.ids.end()) return nullptr;
+  const auto read = state_->read.elements.find(element->second);
+  if (read == state_->read.elements.end() || read->second.item->IsRemoved()) return nullptr;
+  return read->second.item;
+}
+
+std::string TSvgFile::IdOf(const document::TItem& item) const {
+  if (std::string given = state_->ids.IdOf(item); !given.empty()) return given;
+  const auto read = state_->read.elements.find(static_cast<ElementHandle>(item.SourceRef()));
+  if (read == state_->read.elements.end() || read->second.item.get() != &item) return {};
+  return state_->xml.ElementByHandle(read->first).Attribute("", "id").value_or(std::string());
+}
+
+}  // namespace vexa::svg

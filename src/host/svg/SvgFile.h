@@ -1,0 +1,54 @@
+// A drawing read from an SVG file: the document host's document and the XML it came
+// from, so that saving writes the changes and keeps everything else.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vexa::document {
+class TDocument;
+class TItem;
+}  // namespace vexa::document
+
+namespace vexa::svg {
+
+class TSvgFile {
+ public:
+  // Reads a file. On failure returns null and sets `error` to one line naming the
+  // reason (the caller adds the file name).
+  static std::unique_ptr<TSvgFile> Load(const std::filesystem::path& path, std::string& error);
+  // Reads SVG text; `filePath` becomes the document's file path.
+  static std::unique_ptr<TSvgFile> LoadFromText(std::string_view text,
+                                                const std::string& filePath,
+                                                std::string& error);
+  ~TSvgFile();
+  TSvgFile(const TSvgFile&) = delete;
+  TSvgFile& operator=(const TSvgFile&) = delete;
+
+  // The document; its file path ('aiFS') is the path it was read from.
+  const std::shared_ptr<document::TDocument>& Document() const;
+
+  // Writes the document with every change, atomically (the target may be the file it
+  // was read from). False with `error` set when it cannot be written; the old file stays.
+  bool Save(const std::filesystem::path& path, std::string& error) const;
+  // The text Save would write; empty when it cannot be written.
+  std::string SaveToText() const;
+
+  // The item whose element has the `id` attribute `id` (an id the file has, or one a
+  // save gave to a new item or a copy); null when no item in the document has it.
+  std::shared_ptr<document::TItem> FindById(std::string_view id) const;
+  // The element id of an item ("" for an item without one, such as a new item before
+  // the first save).
+  std::string IdOf(const document::TItem& item) const;
+
+  // The file's tree, the reader's record and the ids given (defined in SvgFile.cpp).
+  struct TState;
+
+ private:
+  explicit TSvgFile(std::unique_ptr<TState> state);
+  std::unique_ptr<TState> state_;
+};
+
+}  // namespace vexa::svg

@@ -1,0 +1,94 @@
+// Reading the document host's document from a parsed SVG file, and what the reader
+// learns about the elements on the way, which the writer needs to put changes back.
+//
+// The page becomes the one artboard with its bottom-left corner at the origin, y
+// growing upward, in points (1 in = 72 pt; 96 px per inch, or 72 in files the drawing
+// host wrote). Size: width and height with their units; a missing one from the view
+// box's aspect ratio, or the view box's size in px when both are missing; without a
+// view box CSS's default of 300 x 150 px. A size that is not a positive finite length
+// (or a percentage) counts as missing.
+//
+// Layers are the root's `g` children marked inkscape:groupmode="layer"; everything
+// else the root draws goes into one implicit layer below them (named after the root's
+// id, else "Layer"), which exists when it has content or when there is no other layer.
+// The active layer is the one sodipodi:namedview names as inkscape:current-layer (or
+// the layer holding the element it names), else the topmost.
+//
+// Limits that bound the work on hostile files: at most kMaxItems items; `use`
+// references followed at most kMaxUseDepth deep and, over the whole file, through at
+// most kMaxUseExpansion elements (a `use` past them counts as empty and gets a box of
+// no size at its position); nesting itself is bounded by the XML parser.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "host/document/Document.h"
+#include "host/document/Item.h"
+#include "host/document/Layer.h"
+#include "host/svg/ComputedStyle.h"
+#include "host/svg/Transform.h"
+#include "host/svg/XmlDocument.h"
+
+namespace vexa::svg {
+
+inline constexpr std::size_t kMaxItems = 1'000'000;
+inline constexpr int kMaxUseDepth = 8;
+inline constexpr std::size_t kMaxUseExpansion = 100'000;
+
+// What an element that became an item is to the writer.
+enum class ElementRole {
+  Path,          // one path item
+  CompoundPath,  // a `path` whose subpaths are the members of a compound path
+  Group,         // `g`, `a`
+  Viewport,      // a nested `svg`: a group whose element takes no transform
+  Box,           // text, image, use, foreignObject, unknown elements
+};
+
+struct ReadElement {
+  ElementRole role = ElementRole::Path;
+  // The user space the element is drawn in (its parent's), to document points.
+  Transform parentToDocument;
+  // Its transform attribute; the identity when it has none or one in error.
+  Transform local;
+  bool localInError = false;
+  // CompoundPath: the number of member paths read.
+  std::size_t memberCount = 0;
+  // The computed style of its parent, which it inherits.
+  ComputedStyle inherited;
+  // The item it became (for a compound path the compound path, not its members).
+  std::shared_ptr<document::TItem> item;
+};
+
+struct ReadLayer {
+  // The layer's `g`; the root element for the implicit layer.
+  ElementHandle element = 0;
+  // The user space of the layer's content, to document points.
+  Transform contentToDocument;
+  // The computed style the layer's content inherits.
+  ComputedStyle contentStyle;
+  // Implicit layer: content added to it goes before this element (the first layer's),
+  // so it stays below the other layers; 0 for the end of the root.
+  ElementHandle insertBefore = 0;
+};
+
+struct SvgReadResult {
+  std::shared_ptr<document::TDocument> document;
+  // Every element that became an item; items' SourceRef is the element's handle (the
+  // members of a compound path have their compound path's).
+  std::unordered_map<ElementHandle, ReadElement> elements;
+  std::unordered_map<const document::TLayer*, ReadLayer> layers;
+  // The first element in document order with each `id`.
+  std::unordered_map<std::string, ElementHandle> ids;
+};
+
+// Reads the document of a parsed file; `filePath` becomes its file path. Empty, with
+// `error` set to one line, when the root is not an SVG `svg` element or the file holds
+// more than kMaxItems items. Elements that draw nothing, or whose geometry is not
+// finite, are not read; path data in error is read up to the error.
+std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& filePath, std::string& error);
+
+}  // namespace vexa::svg

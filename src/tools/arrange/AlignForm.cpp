@@ -1,0 +1,297 @@
+#include "tools/arrange/AlignForm.h"
+
+#include "collector/CollectorForm.h"
+#include "dialogs/VexaDialogs.h"
+#include "host/IllustratorTLB.h"
+#include "platform/ini/IniFile.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/CheckBoxes.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/Panels.h"
+#include "ui/ConvertUnits.h"
+#include "ui/ParametersLoader.h"
+#include "ui/TranslateForm.h"
+#include "ui/VexaNumericEdit.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace vexa::AlignForm {
+
+std::string INIFileName = "c:\\Vexa\\ini\\AI\\Align\\Config.ini";
+bool FormShown = false;
+TAlignFm* AlignFm = nullptr;
+
+namespace {
+
+using IllustratorTLB::PSP;
+using Illustrator_TLB::EHostError;
+using Illustrator_TLB::TPoint;
+
+constexpr char16_t kEscape = 27;
+constexpr int kButtonSize = 15;
+
+// Where the designer put the align buttons on the "Align" page, by number. Buttons 1 to
+// 25 stand in a 5 x 5 grid around T_PanelBar1 (columns 10, 35, 55, 75, 100; rows 11, 36,
+// 56, 76, 101), buttons 1 and 7 one pixel higher than their row; 26 to 33 sit on the
+// corners and edge middles of T_PanelBar2.
+constexpr std::array<widgets::TPoint, 33> kButtonPlaces{{
+    {10, 10}, {35, 11}, {55, 11}, {75, 11}, {100, 11},
+    {10, 36}, {35, 35}, {55, 36}, {75, 36}, {100, 36},
+    {10, 56}, {35, 56}, {55, 56}, {75, 56}, {100, 56},
+    {10, 76}, {35, 76}, {55, 76}, {75, 76}, {100, 76},
+    {10, 101}, {35, 101}, {55, 101}, {75, 101}, {100, 101},
+    {153, 23}, {186, 23}, {217, 23}, {153, 56}, {217, 56}, {154, 88}, {186, 88}, {217, 88},
+}};
+
+// Which of the seven x and seven y candidates (by their subscript) a button picks for the
+// moving object's centre.
+struct TCandidatePick {
+  int x;
+  int y;
+};
+
+// Buttons 1 to 25: the column picks x (outside left, left edges, centres, right edges,
+// outside right), the row picks y (outside top, top edges, centres, bottom edges,
+// outside bottom).
+constexpr std::array<int, 5> kColumnX{1, 3, 0, 4, 6};
+constexpr std::array<int, 5> kRowY{6, 4, 0, 3, 1};
+// Buttons 26 to 33: the centre on a corner or edge middle of the reference object.
+constexpr std::array<TCandidatePick, 8> kOnOutline{{
+    {2, 5}, {0, 5}, {5, 5}, {2, 0}, {5, 0}, {2, 2}, {0, 2}, {5, 2},
+}};
+
+std::optional<TCandidatePick> PickFor(int Vnt) {
+  if (Vnt >= 1 && Vnt <= 25) return TCandidatePick{kColumnX[(Vnt - 1) % 5], kRowY[(Vnt - 1) / 5]};
+  if (Vnt >= 26 && Vnt <= 33) return kOnOutline[Vnt - 26];
+  return std::nullopt;
+}
+
+// The seven candidates along one axis, by subscript: 0 centres; 1 and 6 just outside;
+// 2 and 5 centred on the reference's edges; 3 and 4 flush with its edges (1 to 3 on the
+// low side, 4 to 6 on the high side).
+std::array<double, 7> Candidates(double centre, double referenceSize, double movingSize) {
+  const double low = centre - referenceSize / 2, high = centre + referenceSize / 2;
+  return {centre,
+          low - movingSize / 2, low, low + movingSize / 2,
+          high - movingSize / 2, high, high + movingSize / 2};
+}
+
+template <class T>
+T* Place(widgets::TComponent* owner, widgets::TWinControl* parent, const char* name, int left, int top, int width,
+         int height) {
+  auto* control = new T(owner);
+  control->SetName(name);
+  control->SetParent(parent);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+// Three bars side by side (a row) or one above the other (a column), the picture of the
+// distribute buttons.
+void DrawDistributeGlyph(widgets::TBitmap& glyph, bool row) {
+  glyph.SetSize(28, 18);
+  widgets::TCanvas& canvas = glyph.Canvas();
+  canvas.Pen.Color = widgets::clNavy;
+  canvas.Brush.Color = widgets::RGB(0, 102, 204);
+  for (int bar = 0; bar < 3; ++bar) {
+    if (row) {
+      canvas.Rectangle(2 + bar * 9, 3, 8 + bar * 9, 15);
+    } else {
+      canvas.Rectangle(6, 1 + bar * 6, 22, 5 + bar * 6);
+    }
+  }
+}
+
+}  // namespace
+
+TAlignFm::TAlignFm(widgets::TComponent* owner) : TForm(owner) {
+  SetCaption("Vexa");
+  SetBorderStyle(widgets::bsSingle);
+  SetPosition(widgets::poScreenCenter);
+  SetFormStyle(widgets::fsStayOnTop);
+  SetFont(widgets::TFont{});  // Tahoma 8
+  SetKeyPreview(true);
+  SetClientWidth(306);
+  SetClientHeight(195);
+
+  PageControl1 = Place<widgets::TPageControl>(this, this, "PageControl1", 0, 0, 306, 160);
+  TabSheet1 = new widgets::TTabSheet(this);
+  TabSheet1->SetName("TabSheet1");
+  TabSheet1->SetCaption("Align");
+  TabSheet1->SetPageControl(PageControl1);
+  TabSheet2 = new widgets::TTabSheet(this);
+  TabSheet2->SetName("TabSheet2");
+  TabSheet2->SetCaption("Distribute");
+  TabSheet2->SetPageControl(PageControl1);
+
+  T_PanelBar1 = Place<widgets::TBevel>(this, TabSheet1, "T_PanelBar1", 30, 31, 64, 64);
+  T_PanelBar2 = Place<widgets::TBevel>(this, TabSheet1, "T_PanelBar2", 160, 31, 64, 64);
+  for (int i = 0; i < 33; ++i) {
+    const std::string name = "T_PanelSB" + std::to_string(i + 1);
+    T_PanelSB[i] = Place<widgets::TSpeedButton>(this, TabSheet1, name.c_str(), kButtonPlaces[i].X,
+                                               kButtonPlaces[i].Y, kButtonSize, kButtonSize);
+    T_PanelSB[i]->SetTag(i + 1);
+    T_PanelSB[i]->OnClick = widgets::BindEvent(this, &TAlignFm::T_PanelSB1Click);
+  }
+
+  T_PanelDistrLabel1 = Place<widgets::TLabel>(this, TabSheet2, "T_PanelDistrLabel1", 10, 14, 45, 13);
+  T_PanelDistrLabel1->SetCaption("Distance");
+  T_PanelDistrOffset = Place<VexaNumericEdit::TVexaNumericEdit>(this, TabSheet2, "T_PanelDistrOffset", 60, 10, 100, 20);
+  VexaNumericEdit::TVexaNumericEditDesign distance;
+  distance.ValueType = VexaNumericEdit::vtFloat;
+  distance.MinValue = -40000;
+  distance.MaxValue = 40000;
+  distance.Value = 0;
+  distance.EnableConvert = true;
+  VexaNumericEdit::ApplyDesign(*T_PanelDistrOffset, distance);
+  T_PanelDistrBH = Place<widgets::TSpeedButton>(this, TabSheet2, "T_PanelDistrBH", 10, 45, 60, 25);
+  T_PanelDistrBH->SetTag(1);
+  DrawDistributeGlyph(T_PanelDistrBH->Glyph(), true);
+  T_PanelDistrBH->OnClick = widgets::BindEvent(this, &TAlignFm::T_PanelDistrBHClick);
+  T_PanelDistrBV = Place<widgets::TSpeedButton>(this, TabSheet2, "T_PanelDistrBV", 80, 45, 60, 25);
+  T_PanelDistrBV->SetTag(2);
+  DrawDistributeGlyph(T_PanelDistrBV->Glyph(), false);
+  T_PanelDistrBV->OnClick = widgets::BindEvent(this, &TAlignFm::T_PanelDistrBHClick);
+  // Kept for the settings file and the distribution's signature; outlines are not offered.
+  T_PanelDistrOutline = Place<widgets::TCheckBox>(this, TabSheet2, "T_PanelDistrOutline", 10, 80, 120, 17);
+  T_PanelDistrOutline->SetCaption("(Disabled )Outline");
+  T_PanelDistrOutline->SetVisible(false);
+
+  Label1 = Place<widgets::TLabel>(this, this, "Label1", 8, 170, 26, 13);
+  Label1->SetCaption("Units");
+  ecUnits = Place<widgets::TComboBox>(this, this, "ecUnits", 40, 166, 70, 21);
+  ecUnits->SetStyle(widgets::csDropDownList);
+  ecUnits->Items().Add("mm");
+  ecUnits->Items().Add("M");
+  ecUnits->Items().Add("inch");
+  ecUnits->SetItemIndex(0);
+  ecUnits->OnChange = widgets::BindEvent(this, &TAlignFm::ecUnitsChange);
+  Button1 = Place<widgets::TButton>(this, this, "Button1", 225, 165, 75, 25);
+  Button1->SetCaption("Close");
+  Button1->OnClick = widgets::BindEvent(this, &TAlignFm::Button1Click);
+
+  OnCreate = widgets::BindEvent(this, &TAlignFm::FormCreate);
+  OnKeyPress = widgets::BindEvent(this, &TAlignFm::FormKeyPress);
+  OnClose = widgets::BindEvent(this, &TAlignFm::FormClose);
+  DoCreate();
+}
+
+TAlignFm::~TAlignFm() {
+  if (AlignFm == this) {
+    AlignFm = nullptr;
+    FormShown = false;
+  }
+}
+
+void TAlignFm::FormCreate(widgets::TObject*) {
+  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
+  SetClientHeight(ClientHeight() + 1);
+  SetKeyPreview(true);
+}
+
+void TAlignFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
+  if (Key == kEscape) Close();
+}
+
+void TAlignFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
+  try {
+    ParametersLoader::LoadSaveParameters(this, INIFileName, "Main", true, ParametersLoader::plSave);
+  } catch (const ini::EIniFileException& error) {
+    VexaDialogs::ShowMessage(error.what());
+  }
+  FormShown = false;
+  Action = widgets::caFree;
+}
+
+void TAlignFm::T_PanelSB1Click(widgets::TObject* Sender) {
+  if (auto* button = dynamic_cast<widgets::TComponent*>(Sender)) Process_T_Align(button->Tag());
+}
+
+void TAlignFm::T_PanelDistrBHClick(widgets::TObject* Sender) {
+  if (auto* button = dynamic_cast<widgets::TComponent*>(Sender)) {
+    Process_T_Distribute(T_PanelDistrOffset->Value(), T_PanelDistrOutline->Checked(), button->Tag());
+  }
+}
+
+void TAlignFm::ecUnitsChange(widgets::TObject*) {
+  // The item number is the unit code; "no item" (-1) arrives as a unit without a
+  // coefficient, as the unit box's number does on the platform.
+  const auto units = static_cast<VexaNumericEdit::TVexaConvertType>(static_cast<std::uint8_t>(ecUnits->ItemIndex()));
+  ConvertUnits::ConvertObjectUnits(this, units, 2);
+}
+
+void TAlignFm::Button1Click(widgets::TObject*) { Close(); }
+
+void AI_AlignDistribute() {
+  if (FormShown) return;
+  FormShown = true;
+  AlignFm = new TAlignFm(nullptr);
+  TranslateForm::LanguageObject(AlignFm);
+  ParametersLoader::LoadSaveParameters(AlignFm, INIFileName, "Main", true, ParametersLoader::plLoad);
+  AlignFm->ecUnitsChange(AlignFm);
+  AlignFm->Show();
+}
+
+void Process_T_Align(int Vnt) {
+  const IllustratorTLB::cAI state = IllustratorTLB::CreateAI();
+  if (state.ShapeCount != 2) {
+    VexaDialogs::ShowMessage("Select two shapes!");
+    return;
+  }
+  const std::optional<TCandidatePick> pick = PickFor(Vnt);
+  if (!pick) return;
+  try {
+    const auto document = IllustratorTLB::ai->ActiveDocument();
+    if (!document) return;
+    const auto selection = document->Selection();
+    if (selection.size() < 2 || !selection[0] || !selection[1]) return;
+    const auto& reference = selection[0];
+    const auto& moving = selection[1];
+    const TPoint referencePosition = reference->Position();
+    const double W = reference->Width(), H = reference->Height();
+    const double w = moving->Width(), h = moving->Height();
+    const double cx = referencePosition.x + W / 2, cy = referencePosition.y - H / 2;
+    const double X = Candidates(cx, W, w)[pick->x];
+    const double Y = Candidates(cy, H, h)[pick->y];
+    moving->SetPosition({X - w / 2, Y + h / 2});
+    IllustratorTLB::ai->Redraw();
+  } catch (const EHostError&) {
+    // The object stays where it is; the user sees no message.
+  }
+}
+
+void Process_T_Distribute(double Offset, bool /*Outline*/, int Vnt) {
+  using CollectorForm::clD;
+  if (IllustratorTLB::CreateAI().ShapeCount < 2) return;
+  try {
+    CollectorForm::CollectShapeDataSetParameters(false, false, false, false);
+    CollectorForm::CollectShapeData(1);
+    const CollectorForm::TBoundRect whole = clD.BoundBox;
+    if (Vnt == 1) {
+      double x = whole.Left;
+      for (std::int32_t i = 0; i < clD.count; ++i) {
+        const CollectorForm::TOneShapeData& shape = clD.Shape[i];
+        shape.OriginalShape->SetPosition({x / PSP, shape.BoundBox.Top / PSP});
+        x += shape.BoundBox.Right - shape.BoundBox.Left + Offset;
+      }
+    } else if (Vnt == 2) {
+      double y = whole.Bottom;
+      for (std::int32_t i = 0; i < clD.count; ++i) {
+        const CollectorForm::TOneShapeData& shape = clD.Shape[i];
+        const double height = shape.BoundBox.Top - shape.BoundBox.Bottom;
+        shape.OriginalShape->SetPosition({shape.BoundBox.Left / PSP, (y + height) / PSP});
+        y += height + Offset;
+      }
+    }
+    IllustratorTLB::ai->Redraw();
+  } catch (const EHostError&) {
+    // Objects already moved stay moved; the rest stay where they were.
+  }
+}
+
+void Initialization() { FormShown = false; }
+
+}  // namespace vexa::AlignForm

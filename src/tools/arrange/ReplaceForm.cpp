@@ -1,0 +1,138 @@
+#include "tools/arrange/ReplaceForm.h"
+
+#include "collector/CollectorForm.h"
+#include "dialogs/VexaDialogs.h"
+#include "host/IllustratorTLB.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Panels.h"
+#include "tools/arrange/ReplaceProgressForm.h"
+#include "ui/TranslateForm.h"
+
+namespace vexa::ReplaceForm {
+
+bool FormShown = false;
+TReplaceFm* ReplaceFm = nullptr;
+
+namespace {
+
+using ReplaceProgressForm::RPLOS;
+
+constexpr char16_t kEscape = 27;
+
+// Entries of caption group 32 that this window shows.
+constexpr int kMessageGroup = 32;
+constexpr int kSelectOneShape = 12;  // "Select ONE shape!"
+constexpr int kSetMasterShape = 23;  // "Set master-shape!"
+
+const std::string& ProcessCaption(int entry) { return TranslateForm::ProcCapAI[kMessageGroup].at(entry); }
+
+// Whether the master can still be used: it answers its position.
+bool MasterAnswers() {
+  if (!RPLOS) return false;
+  try {
+    RPLOS->Position();
+    return true;
+  } catch (const Illustrator_TLB::EHostError&) {
+    return false;
+  }
+}
+
+template <class T>
+T* Place(widgets::TComponent* owner, widgets::TWinControl* parent, const char* name, int left, int top, int width,
+         int height) {
+  auto* control = new T(owner);
+  control->SetName(name);
+  control->SetParent(parent);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+}  // namespace
+
+TReplaceFm::TReplaceFm(widgets::TComponent* owner) : TForm(owner) {
+  SetCaption("Vexa");
+  SetBorderStyle(widgets::bsSingle);
+  SetPosition(widgets::poScreenCenter);
+  SetFormStyle(widgets::fsStayOnTop);
+  SetFont(widgets::TFont{});  // Tahoma 8
+  SetKeyPreview(true);
+  SetClientWidth(214);
+  SetClientHeight(143);
+
+  GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 4, 198, 98);
+  GroupBox1->SetCaption("Options");
+  SpeedButton2 = Place<widgets::TSpeedButton>(this, GroupBox1, "SpeedButton2", 9, 20, 180, 30);
+  SpeedButton2->SetCaption("Set Master-shape");
+  SpeedButton2->OnClick = widgets::BindEvent(this, &TReplaceFm::SpeedButton2Click);
+  SpeedButton3 = Place<widgets::TSpeedButton>(this, GroupBox1, "SpeedButton3", 9, 58, 180, 30);
+  SpeedButton3->SetCaption("Replace with Master-Shape");
+  SpeedButton3->OnClick = widgets::BindEvent(this, &TReplaceFm::SpeedButton3Click);
+  ApplyButton = Place<widgets::TButton>(this, this, "ApplyButton", 70, 110, 75, 25);
+  ApplyButton->SetCaption("Close");
+  ApplyButton->OnClick = widgets::BindEvent(this, &TReplaceFm::ApplyButtonClick);
+
+  OnCreate = widgets::BindEvent(this, &TReplaceFm::FormCreate);
+  OnKeyPress = widgets::BindEvent(this, &TReplaceFm::FormKeyPress);
+  OnClose = widgets::BindEvent(this, &TReplaceFm::FormClose);
+  DoCreate();
+}
+
+TReplaceFm::~TReplaceFm() {
+  if (ReplaceFm == this) {
+    ReplaceFm = nullptr;
+    FormShown = false;
+  }
+}
+
+void TReplaceFm::FormCreate(widgets::TObject*) {
+  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
+  SetClientHeight(ClientHeight() + 1);
+  SetKeyPreview(true);
+}
+
+void TReplaceFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
+  if (Key == kEscape) Close();
+}
+
+void TReplaceFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
+  FormShown = false;
+  Action = widgets::caFree;
+}
+
+void TReplaceFm::SpeedButton2Click(widgets::TObject*) {
+  using CollectorForm::clD;
+  if (IllustratorTLB::CreateAI().ShapeCount != 1) {
+    VexaDialogs::ShowMessage(ProcessCaption(kSelectOneShape));
+    return;
+  }
+  CollectorForm::CollectShapeDataSetParameters(false, false, false, false);
+  CollectorForm::CollectShapeData(1);
+  // A collection that failed has no shape; the previous master then stays.
+  if (clD.count > 0 && clD.Shape[0].OriginalShape) RPLOS = clD.Shape[0].OriginalShape;
+}
+
+void TReplaceFm::SpeedButton3Click(widgets::TObject*) {
+  if (IllustratorTLB::CreateAI().ShapeCount == 0) {
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[1]);
+    return;
+  }
+  if (!MasterAnswers()) {
+    VexaDialogs::ShowMessage(ProcessCaption(kSetMasterShape));
+    return;
+  }
+  ReplaceProgressForm::ReplaceObjectsWithObject();
+}
+
+void TReplaceFm::ApplyButtonClick(widgets::TObject*) { Close(); }
+
+void AI_Replace() {
+  if (FormShown) return;
+  FormShown = true;
+  ReplaceFm = new TReplaceFm(nullptr);
+  TranslateForm::LanguageObject(ReplaceFm);
+  ReplaceFm->Show();
+}
+
+void Initialization() { FormShown = false; }
+
+}  // namespace vexa::ReplaceForm

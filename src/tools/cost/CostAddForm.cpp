@@ -1,0 +1,66 @@
+#include "tools/cost/CostAddForm.h"
+
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/Edit.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panels.h"
+#include "tools/cost/FormLayout.h"
+#include "ui/TranslateForm.h"
+#include "ui/VexaNumericEdit.h"
+
+namespace vexa::CostAddForm {
+
+namespace {
+
+constexpr char16_t kEscape = 27;
+
+}  // namespace
+
+TCostAddFm::TCostAddFm(widgets::TComponent* owner) : TForm(owner) {
+  SetCaption("Vexa");
+  SetBorderStyle(widgets::bsSingle);
+  SetBorderIcons({widgets::biSystemMenu});
+  SetPosition(widgets::poScreenCenter);
+  SetFormStyle(widgets::fsStayOnTop);
+  SetKeyPreview(true);
+  SetClientWidth(289);
+  SetClientHeight(129);
+
+  GroupBox1 = CostForm::AddControl<widgets::TGroupBox>(this, this, "GroupBox1", 6, 4, 277, 85);
+  GroupBox1->SetCaption("Add/remove position");
+  Label1 = CostForm::AddControl<widgets::TLabel>(this, GroupBox1, "Label1", 10, 24, 60, 13);
+  Label1->SetCaption("Name");
+  Edit1 = CostForm::AddControl<widgets::TEdit>(this, GroupBox1, "Edit1", 76, 20, 190, 21);
+  Edit1->SetText("New Position");
+  Label2 = CostForm::AddControl<widgets::TLabel>(this, GroupBox1, "Label2", 10, 54, 60, 13);
+  Label2->SetCaption("Price");
+  Edit2 = CostForm::AddControl<VexaNumericEdit::TVexaNumericEdit>(this, GroupBox1, "Edit2", 76, 50, 190, 21);
+  VexaNumericEdit::TVexaNumericEditDesign price;
+  price.ValueType = VexaNumericEdit::vtFloat;
+  price.Value = 100;
+  VexaNumericEdit::ApplyDesign(*Edit2, price);
+
+  Button1 = CostForm::AddControl<widgets::TButton>(this, this, "Button1", 127, 97, 75, 25);
+  Button1->SetCaption("OK");
+  Button1->SetModalResult(widgets::mrOk);
+  OKButton = CostForm::AddControl<widgets::TButton>(this, this, "OKButton", 208, 97, 75, 25);
+  OKButton->SetCaption("Cancel");
+  OKButton->SetModalResult(widgets::mrCancel);
+
+  OnCreate = widgets::BindEvent(this, &TCostAddFm::FormCreate);
+  OnKeyPress = widgets::BindEvent(this, &TCostAddFm::FormKeyPress);
+  DoCreate();
+}
+
+void TCostAddFm::FormCreate(widgets::TObject*) {
+  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
+  SetClientHeight(ClientHeight() + 1);
+  SetKeyPreview(true);
+  TranslateForm::LanguageObject(this);
+}
+
+void TCostAddFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
+  if (Key == kEscape) Close();
+}
+
+}  // namespace vexa::CostAddForm

@@ -1,0 +1,77 @@
+// CollectCostData of the CostProcedures unit: the selection into cost items.
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "collector/CollectorForm.h"
+#include "dialogs/VexaDialogs.h"
+#include "platform/locale/Numbers.h"
+#include "platform/widgets/Application.h"
+#include "tools/cost/CostProcedures.h"
+#include "tools/cost/CostProgressForm.h"
+#include "ui/TranslateForm.h"
+
+namespace vexa::CostProcedures {
+
+namespace {
+
+// The flattening pass's depth limit and tolerance for the cost tool.
+constexpr std::int32_t kDivLevel = 5;
+constexpr double kDivTolerance = 0.001;
+constexpr std::size_t kSelectObjects = 1;
+constexpr std::size_t kLostObjects = 29;
+
+void FillCostItems(CostVars::TCostData& Data, const CostVars::TParameters& P) {
+  const CollectorForm::TShapeData& shapes = CollectorForm::clD;
+  const auto n =
+      static_cast<std::int32_t>(std::min<std::size_t>(static_cast<std::size_t>(shapes.count), shapes.Shape.size()));
+  Data.Count = n;
+  Data.Item.assign(static_cast<std::size_t>(n) + 1, CostVars::TCostItemData{});
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const CollectorForm::TOneShapeData& S = shapes.Shape[static_cast<std::size_t>(i) - 1];
+    CostVars::TCostItemData& item = Data.Item[i];
+    item.Width = S.BoundBox.Right - S.BoundBox.Left;
+    item.Height = S.BoundBox.Top - S.BoundBox.Bottom;
+    item.Area = item.Width * item.Height;
+    item.Name = "---";
+    item.Color = S.Color;
+    if (P.UseLength) item.Length = S.Length;
+  }
+}
+
+}  // namespace
+
+bool CollectCostData(CostVars::TCostData& Data, CostVars::TParameters& P) {
+  using CollectorForm::clD;
+  CostProgressForm::StopCollectProcess = false;
+  // The collector stays silent: the one "Select objects!" is ours, shown also when a
+  // selection was there but nothing could be collected.
+  CollectorForm::CollectShapeDataSetParameters(true, true, true, true);
+  CollectorForm::CollectShapeData(1);
+  CollectorForm::CollectShapeDataDivBezier(kDivLevel, kDivTolerance);
+  if (clD.count <= 0) {
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[kSelectObjects]);
+    return false;
+  }
+  P.CDRFileName = clD.FileName;
+
+  auto progress = std::make_unique<CostProgressForm::TCostProgressFm>(nullptr);
+  progress->Show();
+  widgets::Application().ProcessMessages();  // the one chance to press "Cancel"
+  bool result = false;
+  try {
+    FillCostItems(Data, P);
+    result = !CostProgressForm::StopCollectProcess;
+  } catch (const std::exception&) {
+    result = false;
+  }
+  progress->Close();
+  progress.reset();
+
+  if (clD.NotCurves > 0) {
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[kLostObjects] + " " + locale::IntToStr(clD.NotCurves));
+  }
+  return result;
+}
+
+}  // namespace vexa::CostProcedures

@@ -1,0 +1,98 @@
+#include "tools/cost/CostEditForm.h"
+
+#include <string>
+
+#include "platform/ini/IniFile.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panels.h"
+#include "tools/cost/CostVars.h"
+#include "tools/cost/FormLayout.h"
+#include "ui/ConvertUnits.h"
+#include "ui/TranslateForm.h"
+#include "ui/VexaNumericEdit.h"
+
+namespace vexa::CostEditForm {
+
+namespace {
+
+constexpr char16_t kEscape = 27;
+// The price a picked item gets when its section has no "Cost".
+constexpr double kMissingCost = 100;
+
+VexaNumericEdit::TVexaNumericEdit* AddPriceField(TCostEditFm* window, widgets::TWinControl* parent, const char* name,
+                                                 int top) {
+  auto* field = CostForm::AddControl<VexaNumericEdit::TVexaNumericEdit>(window, parent, name, 220, top, 100, 21);
+  VexaNumericEdit::TVexaNumericEditDesign design;
+  design.ValueType = VexaNumericEdit::vtFloat;
+  design.Value = 100;
+  VexaNumericEdit::ApplyDesign(*field, design);
+  return field;
+}
+
+}  // namespace
+
+double ReadItemCost(const std::string& priceFile, const std::string& name, double missing) {
+  return ini::TIniFile(priceFile).ReadFloat(name, "Cost", missing);
+}
+
+TCostEditFm::TCostEditFm(widgets::TComponent* owner) : TForm(owner) {
+  using CostForm::AddControl;
+  SetCaption("Vexa");
+  SetBorderStyle(widgets::bsSingle);
+  SetBorderIcons({widgets::biSystemMenu});
+  SetPosition(widgets::poScreenCenter);
+  SetFormStyle(widgets::fsStayOnTop);
+  SetKeyPreview(true);
+  SetClientWidth(345);
+  SetClientHeight(136);
+
+  GroupBox1 = AddControl<widgets::TGroupBox>(this, this, "GroupBox1", 6, 4, 333, 93);
+  GroupBox1->SetCaption("Edit");
+  Label1 = AddControl<widgets::TLabel>(this, GroupBox1, "Label1", 10, 24, 40, 13);
+  Label1->SetCaption("Sheet");
+  ComboBox1 = AddControl<widgets::TComboBox>(this, GroupBox1, "ComboBox1", 56, 20, 120, 21);
+  ComboBox1->OnChange = widgets::BindEvent(this, &TCostEditFm::ComboBox1Change);
+  Label2 = AddControl<widgets::TLabel>(this, GroupBox1, "Label2", 184, 24, 30, 13);
+  Label2->SetCaption("Price");
+  VexaNumericEdit1 = AddPriceField(this, GroupBox1, "VexaNumericEdit1", 20);
+  Label3 = AddControl<widgets::TLabel>(this, GroupBox1, "Label3", 10, 58, 40, 13);
+  Label3->SetCaption("Service");
+  ComboBox2 = AddControl<widgets::TComboBox>(this, GroupBox1, "ComboBox2", 56, 54, 120, 21);
+  ComboBox2->OnChange = widgets::BindEvent(this, &TCostEditFm::ComboBox2Change);
+  Label4 = AddControl<widgets::TLabel>(this, GroupBox1, "Label4", 184, 58, 30, 13);
+  Label4->SetCaption("Price");
+  VexaNumericEdit2 = AddPriceField(this, GroupBox1, "VexaNumericEdit2", 54);
+
+  Button1 = AddControl<widgets::TButton>(this, this, "Button1", 264, 104, 75, 25);
+  Button1->SetCaption("OK");
+  Button1->SetModalResult(widgets::mrOk);
+
+  OnCreate = widgets::BindEvent(this, &TCostEditFm::FormCreate);
+  OnKeyPress = widgets::BindEvent(this, &TCostEditFm::FormKeyPress);
+  DoCreate();
+}
+
+void TCostEditFm::FormCreate(widgets::TObject*) {
+  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
+  SetClientHeight(ClientHeight() + 1);
+  SetKeyPreview(true);
+  TranslateForm::LanguageObject(this);
+}
+
+void TCostEditFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
+  if (Key == kEscape) Close();
+}
+
+void TCostEditFm::ComboBox1Change(widgets::TObject*) {
+  const double cost = ReadItemCost(CostVars::INIFileSheet, ComboBox1->Text(), kMissingCost);
+  VexaNumericEdit1->SetValue(ConvertUnits::MMfrom(cost, static_cast<std::uint8_t>(Units)));
+}
+
+void TCostEditFm::ComboBox2Change(widgets::TObject*) {
+  const double cost = ReadItemCost(CostVars::INIFileService, ComboBox2->Text(), kMissingCost);
+  VexaNumericEdit2->SetValue(ConvertUnits::MMfrom(cost, static_cast<std::uint8_t>(Units)));
+}
+
+}  // namespace vexa::CostEditForm

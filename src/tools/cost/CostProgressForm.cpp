@@ -1,0 +1,50 @@
+#include "tools/cost/CostProgressForm.h"
+
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/ProgressBar.h"
+
+namespace vexa::CostProgressForm {
+
+bool StopCollectProcess = false;
+TCostProgressFm* CostProgressFm = nullptr;
+
+TCostProgressFm::TCostProgressFm(widgets::TComponent* owner) : TForm(owner) {
+  SetCaption("Vexa");
+  SetBorderStyle(widgets::bsSingle);
+  SetBorderIcons({widgets::biSystemMenu});
+  SetPosition(widgets::poScreenCenter);
+  SetFormStyle(widgets::fsStayOnTop);
+  SetKeyPreview(true);
+  SetClientWidth(300);
+  SetClientHeight(63);
+
+  ProgressBar1 = new widgets::TProgressBar(this);
+  ProgressBar1->SetName("ProgressBar1");
+  ProgressBar1->SetParent(this);
+  ProgressBar1->SetBounds(10, 8, 280, 16);
+
+  Button1 = new widgets::TButton(this);
+  Button1->SetName("Button1");
+  Button1->SetParent(this);
+  Button1->SetBounds(112, 32, 75, 25);
+  Button1->SetCaption("Отмена");
+  Button1->OnClick = widgets::BindEvent(this, &TCostProgressFm::Button1Click);
+
+  CostProgressFm = this;
+  OnCreate = widgets::BindEvent(this, &TCostProgressFm::FormCreate);
+  DoCreate();
+}
+
+TCostProgressFm::~TCostProgressFm() {
+  if (CostProgressFm == this) CostProgressFm = nullptr;
+}
+
+void TCostProgressFm::FormCreate(widgets::TObject*) {
+  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
+  SetClientHeight(ClientHeight() + 1);
+  SetKeyPreview(true);
+}
+
+void TCostProgressFm::Button1Click(widgets::TObject*) { StopCollectProcess = true; }
+
+}  // namespace vexa::CostProgressForm

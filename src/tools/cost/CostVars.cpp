@@ -1,0 +1,9 @@
+#include "tools/cost/CostVars.h"
+
+namespace vexa::CostVars {
+
+std::string INIFileMain = "c:\\Vexa\\ini\\AI\\Cost\\Config.ini";
+std::string INIFileSheet = "c:\\Vexa\\ini\\AI\\Cost\\Sheet.ini";
+std::string INIFileService = "c:\\Vexa\\ini\\AI\\Cost\\Cut.ini";
+
+}  // namespace vexa::CostVars

@@ -1,0 +1,300 @@
+#include "tools/generate/CropForm.h"
+
+#include "collector/CollectorForm.h"
+#include "dialogs/VexaDialogs.h"
+#include "host/IllustratorTLB.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panels.h"
+#include "tools/generate/CropVars.h"
+#include "ui/ConvertUnits.h"
+#include "ui/ParametersLoader.h"
+#include "ui/TranslateForm.h"
+#include "ui/VexaNumericEdit.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace vexa::CropForm {
+
+TCropFm* CropFm = nullptr;
+
+namespace {
+
+using Illustrator_TLB::TPoint;
+using IllustratorTLB::PSP;
+using VexaNumericEdit::TVexaNumericEdit;
+using VexaNumericEdit::TVexaNumericEditDesign;
+
+constexpr char16_t kEscape = 27;
+const char* const kSection = "Main";
+// Items of Method.
+constexpr int kStandart = 0;
+constexpr int kRoland = 1;
+// "Roland": how far the marks stand off the selection, and the circles' diameter (mm).
+constexpr double kRolandMargin = 10;
+constexpr double kCircleSize = 10;
+// Stroke width of the marks (mm).
+constexpr double kMarkStrokeWidth = 0.5;
+// Left edge of the fields inside the group boxes.
+constexpr int kFieldLeft = 96;
+
+template <class T>
+T* Place(widgets::TComponent* owner, widgets::TWinControl* parent, const char* name, int left, int top, int width,
+         int height) {
+  auto* control = new T(owner);
+  control->SetName(name);
+  control->SetParent(parent);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+widgets::TGroupBox* AddGroup(TCropFm& window, const char* name, const char* caption, int top, int height) {
+  auto* group = Place<widgets::TGroupBox>(&window, &window, name, 8, top, 251, height);
+  group->SetCaption(caption);
+  return group;
+}
+
+widgets::TLabel* AddLabel(TCropFm& window, widgets::TGroupBox* group, const char* name, const char* caption,
+                          int top) {
+  auto* label = Place<widgets::TLabel>(&window, group, name, 12, top + 3, 80, 13);
+  label->SetCaption(caption);
+  return label;
+}
+
+TVexaNumericEdit* AddField(TCropFm& window, widgets::TGroupBox* group, const char* name, int top, double minValue,
+                           double maxValue, double value) {
+  auto* edit = Place<TVexaNumericEdit>(&window, group, name, kFieldLeft, top, 145, 21);
+  TVexaNumericEditDesign design;
+  design.Decimal = 0;
+  design.ValueType = VexaNumericEdit::vtFloat;
+  design.MinValue = minValue;
+  design.MaxValue = maxValue;
+  design.Value = value;
+  design.EnableConvert = true;
+  VexaNumericEdit::ApplyDesign(*edit, design);
+  return edit;
+}
+
+widgets::TComboBox* AddList(TCropFm& window, const char* name, int top, std::initializer_list<const char*> items) {
+  auto* list = Place<widgets::TComboBox>(&window, window.GroupBox1, name, kFieldLeft, top, 145, 21);
+  list->SetStyle(widgets::csDropDownList);
+  for (const char* item : items) list->Items().Add(item);
+  list->SetItemIndex(0);
+  return list;
+}
+
+// What the user entered, millimetres.
+struct TMarkSizes {
+  double pl = 0, pr = 0, pb = 0, pt = 0;  // gaps outside the box
+  double pw = 0, ph = 0;                  // arm lengths
+};
+
+// The box the marks stand on: left edge, bottom edge, width, height (mm).
+struct TReferenceBox {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
+TReferenceBox ReferenceBox(const CollectorForm::TBoundRect& B, bool roland) {
+  TReferenceBox box{B.Left, B.Bottom, B.Right - B.Left, B.Top - B.Bottom};
+  if (roland) {
+    box.x -= kRolandMargin;
+    box.y -= kRolandMargin;
+    box.w += 2 * kRolandMargin;
+    box.h += 2 * kRolandMargin;
+  }
+  return box;
+}
+
+// The four marks in drawing order (bottom-left, top-left, bottom-right, top-right), each
+// as the end of its horizontal arm, its vertex and the end of its vertical arm (mm). Both
+// arms point away from the box.
+std::array<std::vector<TPoint>, 4> Marks(const TReferenceBox& b, const TMarkSizes& s) {
+  const double left = b.x - s.pl, right = b.x + b.w + s.pr;
+  const double bottom = b.y - s.pb, top = b.y + b.h + s.pt;
+  return {{
+      {{left - s.pw, bottom}, {left, bottom}, {left, bottom - s.ph}},
+      {{left - s.pw, top}, {left, top}, {left, top + s.ph}},
+      {{right + s.pw, bottom}, {right, bottom}, {right, bottom - s.ph}},
+      {{right + s.pw, top}, {right, top}, {right, top + s.ph}},
+  }};
+}
+
+// The circles' top-left corners (x left, y top; mm), in the marks' order: each in the
+// quarter by its mark's vertex that faces the inside of the box.
+std::array<TPoint, 4> CircleCorners(const TReferenceBox& b, const TMarkSizes& s) {
+  const double left = b.x - s.pl, right = b.x + b.w + s.pr;
+  const double bottom = b.y - s.pb, top = b.y + b.h + s.pt;
+  return {{
+      {left, bottom + kCircleSize},
+      {left, top},
+      {right - kCircleSize, bottom + kCircleSize},
+      {right - kCircleSize, top},
+  }};
+}
+
+std::vector<TPoint> ToPoints(std::vector<TPoint> millimetres) {
+  for (TPoint& p : millimetres) p = {p.x / PSP, p.y / PSP};
+  return millimetres;
+}
+
+std::shared_ptr<Illustrator_TLB::IColor> Black() {
+  auto black = Illustrator_TLB::CoRGBColor();
+  black->SetRed(0);
+  black->SetGreen(0);
+  black->SetBlue(0);
+  return black;
+}
+
+// Draws the marks (and with `roland` the circles) into the active layer. The style goes
+// on the first mark and the first circle only: each compound path carries one style for
+// all its members.
+void DrawCropMarks(const TReferenceBox& box, const TMarkSizes& sizes, bool roland) {
+  const auto black = Black();
+  const auto document = IllustratorTLB::ai->ActiveDocument();
+  if (!document) throw Illustrator_TLB::EHostError("ActiveDocument: no document is open");
+  const auto layer = document->ActiveLayer();
+  const auto marks = layer->CompoundPathItems()->Add();
+  const auto circles = roland ? layer->CompoundPathItems()->Add() : nullptr;
+  const auto markPaths = Marks(box, sizes);
+  const auto circleCorners = CircleCorners(box, sizes);
+  for (std::size_t k = 0; k < markPaths.size(); ++k) {
+    const auto mark = marks->PathItems()->Add();
+    mark->SetFilled(false);
+    mark->SetEntirePath(ToPoints(markPaths[k]));
+    if (k == 0) {
+      mark->SetFilled(false);
+      mark->SetStroked(true);
+      mark->SetStrokeColor(black);
+      mark->SetStrokeWidth(kMarkStrokeWidth / PSP);
+    }
+    if (!circles) continue;
+    const TPoint corner = circleCorners[k];
+    const auto circle = circles->PathItems()->Ellipse(corner.y / PSP, corner.x / PSP, kCircleSize / PSP,
+                                                      kCircleSize / PSP, false);
+    if (k == 0) {
+      circle->SetFilled(true);
+      circle->SetStroked(false);
+      circle->SetFillColor(black);
+    }
+  }
+}
+
+}  // namespace
+
+TCropFm::TCropFm(widgets::TComponent* owner) : TForm(owner) {
+  SetCaption("Vexa");
+  SetBorderStyle(widgets::bsSingle);
+  SetPosition(widgets::poScreenCenter);
+  SetFormStyle(widgets::fsStayOnTop);
+  SetFont(widgets::TFont{});  // Tahoma 8
+  SetKeyPreview(true);
+  SetClientWidth(267);
+  SetClientHeight(375);
+
+  GroupBox1 = AddGroup(*this, "GroupBox1", "Options", 6, 82);
+  Label1 = AddLabel(*this, GroupBox1, "Label1", "Method", 20);
+  Method = AddList(*this, "Method", 20, {"Standart", "Roland"});
+  Label8 = AddLabel(*this, GroupBox1, "Label8", "Units", 48);
+  Units = AddList(*this, "Units", 48, {"mm", "M", "inch"});
+
+  GroupBox2 = AddGroup(*this, "GroupBox2", "Gap", 94, 138);
+  Label2 = AddLabel(*this, GroupBox2, "Label2", "Left", 20);
+  PL = AddField(*this, GroupBox2, "PL", 20, 0, 10000, 0);
+  Label3 = AddLabel(*this, GroupBox2, "Label3", "Right", 48);
+  PR = AddField(*this, GroupBox2, "PR", 48, 0, 10000, 0);
+  Label4 = AddLabel(*this, GroupBox2, "Label4", "Bottom", 76);
+  PB = AddField(*this, GroupBox2, "PB", 76, 0, 10000, 0);
+  Label5 = AddLabel(*this, GroupBox2, "Label5", "Top", 104);
+  PT = AddField(*this, GroupBox2, "PT", 104, 0, 10000, 0);
+
+  GroupBox3 = AddGroup(*this, "GroupBox3", "Cross length", 238, 82);
+  Label6 = AddLabel(*this, GroupBox3, "Label6", "Width", 20);
+  PW = AddField(*this, GroupBox3, "PW", 20, 1, 100, 10);
+  Label7 = AddLabel(*this, GroupBox3, "Label7", "Height", 48);
+  PH = AddField(*this, GroupBox3, "PH", 48, 1, 100, 10);
+
+  Button2 = Place<widgets::TButton>(this, this, "Button2", 103, 340, 75, 25);
+  Button2->SetCaption("OK");
+  Button2->SetModalResult(widgets::mrOk);
+  Button1 = Place<widgets::TButton>(this, this, "Button1", 184, 340, 75, 25);
+  Button1->SetCaption("Cancel");
+  Button1->SetModalResult(widgets::mrCancel);
+
+  Method->OnChange = widgets::BindEvent(this, &TCropFm::MethodChange);
+  Units->OnChange = widgets::BindEvent(this, &TCropFm::UnitsChange);
+  OnCreate = widgets::BindEvent(this, &TCropFm::FormCreate);
+  OnKeyPress = widgets::BindEvent(this, &TCropFm::FormKeyPress);
+  DoCreate();
+}
+
+TCropFm::~TCropFm() {
+  if (CropFm == this) CropFm = nullptr;
+}
+
+void TCropFm::FormCreate(widgets::TObject*) {
+  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
+  SetClientHeight(ClientHeight() + 1);
+  SetKeyPreview(true);
+}
+
+void TCropFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
+  if (Key == kEscape) Close();
+}
+
+void TCropFm::MethodChange(widgets::TObject*) {
+  const bool standart = Method->ItemIndex() == kStandart;
+  PW->SetEnabled(standart);
+  PH->SetEnabled(standart);
+}
+
+void TCropFm::UnitsChange(widgets::TObject*) {
+  const int item = Units->ItemIndex();
+  if (item < 0 || item > 2) return;
+  ConvertUnits::ConvertObjectUnits(this, static_cast<VexaNumericEdit::TVexaConvertType>(item), 0);
+}
+
+void AI_CropMark() {
+  if (IllustratorTLB::CreateAI().ShapeCount == 0) {
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[1]);
+    return;
+  }
+  CollectorForm::CollectShapeDataSetParameters(false, false, false, false);
+  CollectorForm::CollectShapeData(1);
+  // A collection that failed leaves no shapes and no box worth marking: better nothing
+  // than marks around a previous selection or at infinity.
+  if (CollectorForm::clD.count == 0) return;
+  const CollectorForm::TBoundRect B = CollectorForm::clD.BoundBox;
+
+  struct TWindowScope {
+    std::unique_ptr<TCropFm> window = std::make_unique<TCropFm>(nullptr);
+    TWindowScope() { CropFm = window.get(); }
+  } scope;
+  TCropFm& window = *scope.window;
+  TranslateForm::LanguageObject(&window);
+  ParametersLoader::LoadSaveParameters(&window, CropVars::INIFileName, kSection, true, ParametersLoader::plLoad);
+  window.UnitsChange(window.Units);
+  window.MethodChange(window.Method);
+
+  if (window.ShowModal() != widgets::mrOk) return;
+  ParametersLoader::LoadSaveParameters(&window, CropVars::INIFileName, kSection, true, ParametersLoader::plSave);
+  TMarkSizes sizes;
+  sizes.pl = window.PL->Value();
+  sizes.pr = window.PR->Value();
+  sizes.pb = window.PB->Value();
+  sizes.pt = window.PT->Value();
+  sizes.pw = window.PW->Value();
+  sizes.ph = window.PH->Value();
+  // Only item 1 is "Roland"; any other (none restored) draws the plain marks.
+  const bool roland = window.Method->ItemIndex() == kRoland;
+
+  try {
+    DrawCropMarks(ReferenceBox(B, roland), sizes, roland);
+  } catch (const Illustrator_TLB::EHostError&) {
+    // The marks made so far stay; the user sees no message.
+  }
+}
+
+}  // namespace vexa::CropForm

@@ -1,0 +1,7 @@
+#include "tools/generate/CropVars.h"
+
+namespace vexa::CropVars {
+
+std::string INIFileName = "c:\\Vexa\\ini\\AI\\CropMark\\Config.ini";
+
+}  // namespace vexa::CropVars

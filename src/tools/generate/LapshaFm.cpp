@@ -1,0 +1,297 @@
+#include "tools/generate/LapshaFm.h"
+
+#include "dialogs/VexaDialogs.h"
+#include "host/IllustratorTLB.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/CheckBoxes.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panels.h"
+#include "tools/generate/ArtboardCorner.h"
+#include "tools/generate/LapshaVars.h"
+#include "ui/ConvertUnits.h"
+#include "ui/ExtendedFloat.h"
+#include "ui/ParametersLoader.h"
+#include "ui/TranslateForm.h"
+#include "ui/VexaNumericEdit.h"
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vexa::LapshaFm {
+
+TLapshFm* LapshFm = nullptr;
+bool FilterLock = false;
+
+namespace {
+
+using Illustrator_TLB::IPageItem;
+using Illustrator_TLB::TPoint;
+using IllustratorTLB::PSP;
+using VexaNumericEdit::TVexaNumericEdit;
+using VexaNumericEdit::TVexaNumericEditDesign;
+
+constexpr char16_t kEscape = 27;
+const char* const kSection = "Main";
+// Items of Method.
+constexpr int kSnake = 0;
+constexpr int kGrid = 1;
+constexpr int kLines = 2;
+// Left edge of the fields inside the group box.
+constexpr int kFieldLeft = 96;
+
+template <class T>
+T* Place(widgets::TComponent* owner, widgets::TWinControl* parent, const char* name, int left, int top, int width,
+         int height) {
+  auto* control = new T(owner);
+  control->SetName(name);
+  control->SetParent(parent);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+widgets::TLabel* AddLabel(TLapshFm& window, const char* name, const char* caption, int top) {
+  auto* label = Place<widgets::TLabel>(&window, window.GroupBox1, name, 12, top + 3, 80, 13);
+  label->SetCaption(caption);
+  return label;
+}
+
+TVexaNumericEdit* AddField(TLapshFm& window, const char* name, int top, const TVexaNumericEditDesign& design) {
+  auto* edit = Place<TVexaNumericEdit>(&window, window.GroupBox1, name, kFieldLeft, top, 145, 21);
+  VexaNumericEdit::ApplyDesign(*edit, design);
+  return edit;
+}
+
+widgets::TComboBox* AddList(TLapshFm& window, const char* name, int top, std::initializer_list<const char*> items) {
+  auto* list = Place<widgets::TComboBox>(&window, window.GroupBox1, name, kFieldLeft, top, 145, 21);
+  list->SetStyle(widgets::csDropDownList);
+  for (const char* item : items) list->Items().Add(item);
+  list->SetItemIndex(0);
+  return list;
+}
+
+TVexaNumericEditDesign LengthDesign(double minValue, double maxValue, double value) {
+  TVexaNumericEditDesign design;
+  design.Decimal = 2;
+  design.ValueType = VexaNumericEdit::vtFloat;
+  design.MinValue = minValue;
+  design.MaxValue = maxValue;
+  design.Value = value;
+  design.EnableConvert = true;
+  return design;
+}
+
+// a x b and trunc(a / b) as the platform computes them, in extended precision, so that a
+// quotient just below a whole number is not rounded up to it before the truncation.
+double Product(double a, double b) {
+  using ConvertUnits::SoftExtended;
+  return (SoftExtended::FromDouble(a) * SoftExtended::FromDouble(b)).ToDouble();
+}
+double TruncatedQuotient(double a, double b) {
+  using ConvertUnits::SoftExtended;
+  return (SoftExtended::FromDouble(a) / SoftExtended::FromDouble(b)).Trunc().ToDouble();
+}
+
+// The pattern in its own coordinates: N + 1 horizontal lines of length X (points) at the
+// heights Y(i) = i x spacing (points from the millimetre spacing), from the bottom up.
+struct TPattern {
+  double X = 0;
+  double spacingMM = 0;
+  std::int32_t N = 0;
+  double Y(std::int32_t i) const { return i * spacingMM / PSP; }
+};
+
+// One path zigzagging up: along the bottom line, up one spacing, back along the next line.
+std::vector<TPoint> SnakePoints(const TPattern& p) {
+  std::vector<TPoint> points{{0, 0}};
+  for (std::int32_t i = 0; i <= p.N; ++i) {
+    const double x = i % 2 == 0 ? p.X : 0;
+    points.push_back({x, p.Y(i)});
+    if (i < p.N) points.push_back({x, p.Y(i + 1)});
+  }
+  return points;
+}
+
+// The horizontal lines as two-point paths, alternating in direction so that the cutter
+// goes on where it stopped; with sides, the left and the right edge follow, bottom to top.
+std::vector<std::vector<TPoint>> LinePaths(const TPattern& p, bool withSides) {
+  std::vector<std::vector<TPoint>> paths;
+  for (std::int32_t i = 0; i <= p.N; ++i) {
+    if (i % 2 == 0) {
+      paths.push_back({{0, p.Y(i)}, {p.X, p.Y(i)}});
+    } else {
+      paths.push_back({{p.X, p.Y(i)}, {0, p.Y(i)}});
+    }
+  }
+  if (withSides) {
+    paths.push_back({{0, 0}, {0, p.Y(p.N)}});
+    paths.push_back({{p.X, 0}, {p.X, p.Y(p.N)}});
+  }
+  return paths;
+}
+
+// Draws the pattern of method LM into the active layer; nothing for another method.
+std::shared_ptr<IPageItem> DrawPattern(int LM, const TPattern& pattern) {
+  const auto document = IllustratorTLB::ai->ActiveDocument();
+  if (!document) throw Illustrator_TLB::EHostError("ActiveDocument: no document is open");
+  const auto layer = document->ActiveLayer();
+  if (LM == kSnake) {
+    auto path = layer->PathItems()->Add();
+    path->SetEntirePath(SnakePoints(pattern));
+    return path;
+  }
+  if (LM != kGrid && LM != kLines) return nullptr;
+  auto compound = layer->CompoundPathItems()->Add();
+  const auto members = compound->PathItems();
+  for (const auto& line : LinePaths(pattern, LM == kGrid)) members->Add()->SetEntirePath(line);
+  return compound;
+}
+
+}  // namespace
+
+TLapshFm::TLapshFm(widgets::TComponent* owner) : TForm(owner) {
+  SetCaption("Vexa");
+  SetBorderStyle(widgets::bsSingle);
+  SetPosition(widgets::poScreenCenter);
+  SetFormStyle(widgets::fsStayOnTop);
+  SetFont(widgets::TFont{});  // Tahoma 8
+  SetKeyPreview(true);
+  SetClientWidth(267);
+  SetClientHeight(248);
+
+  GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 6, 251, 199);
+  GroupBox1->SetCaption("Options");
+
+  Label4 = AddLabel(*this, "Label4", "Method", 20);
+  Method = AddList(*this, "Method", 20, {"Snake", "Grid", "Lines"});
+  Label1 = AddLabel(*this, "Label1", "Width", 48);
+  LW = AddField(*this, "LW", 48, LengthDesign(0, 10000, 1000));
+  Label2 = AddLabel(*this, "Label2", "Height", 76);
+  LH = AddField(*this, "LH", 76, LengthDesign(0.01, 1000, 5));
+
+  Label3 = Place<widgets::TRadioButton>(this, GroupBox1, "Label3", 12, 106, 80, 17);
+  Label3->SetCaption("Quantity");
+  Label3->SetChecked(true);
+  TVexaNumericEditDesign count;
+  count.ValueType = VexaNumericEdit::vtInteger;
+  count.MinValue = 1;
+  count.MaxValue = 5000;
+  count.Value = 50;
+  LC = AddField(*this, "LC", 104, count);
+
+  Label5 = Place<widgets::TRadioButton>(this, GroupBox1, "Label5", 12, 134, 80, 17);
+  Label5->SetCaption("Fill ");
+  // The designed minimum lies below every spacing, so that a restored fill is not
+  // clamped before LHChange gives it the spacing as its minimum.
+  LF = AddField(*this, "LF", 132, LengthDesign(0.01, 10000, 1000));
+  LF->SetEnabled(false);
+
+  Label6 = AddLabel(*this, "Label6", "Units", 164);
+  elUnits = AddList(*this, "elUnits", 164, {"mm", "M", "inch"});
+
+  Button2 = Place<widgets::TButton>(this, this, "Button2", 103, 215, 75, 25);
+  Button2->SetCaption("OK");
+  Button2->SetModalResult(widgets::mrOk);
+  Button1 = Place<widgets::TButton>(this, this, "Button1", 184, 215, 75, 25);
+  Button1->SetCaption("Cancel");
+  Button1->SetModalResult(widgets::mrCancel);
+
+  // Bound once the design is in place, as the designed events arrive after the
+  // designed properties.
+  LH->OnChange = widgets::BindEvent(this, &TLapshFm::LHChange);
+  LC->OnChange = widgets::BindEvent(this, &TLapshFm::LCChange);
+  LF->OnChange = widgets::BindEvent(this, &TLapshFm::LFChange);
+  Label3->OnClick = widgets::BindEvent(this, &TLapshFm::Label3Click);
+  Label5->OnClick = widgets::BindEvent(this, &TLapshFm::Label3Click);
+  elUnits->OnChange = widgets::BindEvent(this, &TLapshFm::elUnitsChange);
+  OnCreate = widgets::BindEvent(this, &TLapshFm::FormCreate);
+  OnKeyPress = widgets::BindEvent(this, &TLapshFm::FormKeyPress);
+  DoCreate();
+}
+
+TLapshFm::~TLapshFm() {
+  if (LapshFm == this) LapshFm = nullptr;
+}
+
+void TLapshFm::FormCreate(widgets::TObject*) {
+  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
+  SetClientHeight(ClientHeight() + 1);
+  SetKeyPreview(true);
+}
+
+void TLapshFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
+  if (Key == kEscape) Close();
+}
+
+void TLapshFm::Label3Click(widgets::TObject*) {
+  LC->SetEnabled(Label3->Checked());
+  LF->SetEnabled(!Label3->Checked());
+  LHChange(LH);
+}
+
+void TLapshFm::LCChange(widgets::TObject*) {
+  if (!FilterLock) LHChange(LH);
+}
+
+void TLapshFm::LFChange(widgets::TObject*) {
+  if (!FilterLock) LHChange(LH);
+}
+
+void TLapshFm::LHChange(widgets::TObject*) {
+  if (FilterLock) return;
+  LF->SetMinValue(LH->Value());
+  if (LC->Enabled()) LF->SetValue(Product(LC->Value(), LH->Value()));
+  // The spacing's limits keep it above zero; the test only guards the division.
+  if (LF->Enabled() && LH->Value() > 0) LC->SetValue(TruncatedQuotient(LF->Value(), LH->Value()));
+}
+
+void TLapshFm::elUnitsChange(widgets::TObject*) {
+  const int item = elUnits->ItemIndex();
+  if (item < 0 || item > 2) return;
+  ConvertUnits::ConvertObjectUnits(this, static_cast<VexaNumericEdit::TVexaConvertType>(item), 2);
+}
+
+void AI_Lapsha() {
+  if (!IllustratorTLB::CreateAI().DocumentCreated) {
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[0]);
+    return;
+  }
+  // Without the artboard the pattern has no place to go: better nothing than lines
+  // somewhere the user does not expect them.
+  if (!ArtboardCorner::ReadActiveArtboard()) return;
+
+  struct TWindowScope {
+    std::unique_ptr<TLapshFm> window = std::make_unique<TLapshFm>(nullptr);
+    TWindowScope() { LapshFm = window.get(); }
+  } scope;
+  TLapshFm& window = *scope.window;
+  TranslateForm::LanguageObject(&window);
+  {
+    struct TFilterLockScope {
+      TFilterLockScope() { FilterLock = true; }
+      ~TFilterLockScope() { FilterLock = false; }
+    } lock;
+    ParametersLoader::LoadSaveParameters(&window, LapshaVars::INIFileName, kSection, true, ParametersLoader::plLoad);
+  }
+  window.LHChange(window.LH);
+  window.elUnitsChange(window.elUnits);
+
+  if (window.ShowModal() != widgets::mrOk) return;
+  ParametersLoader::LoadSaveParameters(&window, LapshaVars::INIFileName, kSection, true, ParametersLoader::plSave);
+  const int LM = window.Method->ItemIndex();
+  TPattern pattern;
+  pattern.N = static_cast<std::int32_t>(std::nearbyint(window.LC->Value()));
+  pattern.X = window.LW->Value() / PSP;
+  pattern.spacingMM = window.LH->Value();
+
+  try {
+    if (const auto item = DrawPattern(LM, pattern)) ArtboardCorner::PlaceOnArtboardCorner(*item);
+    IllustratorTLB::ai->Redraw();
+  } catch (const Illustrator_TLB::EHostError&) {
+    // What was drawn stays; the user sees no message.
+  }
+}
+
+}  // namespace vexa::LapshaFm

@@ -1,0 +1,204 @@
+#include "tools/measure/ScaleForm.h"
+
+#include "collector/CollectorForm.h"
+#include "dialogs/VexaDialogs.h"
+#include "platform/ini/IniFile.h"
+#include "platform/locale/Numbers.h"
+#include "platform/widgets/Buttons.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ListView.h"
+#include "ui/ConvertUnits.h"
+#include "ui/ParametersLoader.h"
+#include "ui/TranslateForm.h"
+#include "ui/VexaNumericEdit.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace vexa::ScaleForm {
+
+std::string INIConfigFile = "c:\\Vexa\\ini\\AI\\Scale\\Config.ini";
+TScaleFm* ScaleFm = nullptr;
+
+namespace {
+
+constexpr char16_t kEscape = 27;
+const char* const kSection = "Units";
+const char* const kUnitKey = "esUnits";
+// The unit of a run without a stored one: vinyl is priced by the square metre.
+constexpr std::int32_t kFirstRunUnit = ConvertUnits::UnitMeter;
+// Digits kept of an area.
+constexpr std::int32_t kAreaDecimals = 4;
+
+// The signed area of the polyline through the nodes, closed back to its first node
+// (trapezoid sum); no nodes give 0.
+double SignedArea(const CollectorForm::TSbpData& subpath) {
+  const auto& nodes = subpath.Node;
+  const std::size_t n = nodes.size();
+  double sum = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t next = (k + 1 == n) ? 0 : k + 1;
+    sum += (nodes[k].X + nodes[next].X) * 0.5 * (nodes[k].Y - nodes[next].Y);
+  }
+  return sum;
+}
+
+// The stored unit, when the file holds one that reads as an integer.
+std::optional<std::int32_t> StoredUnit() {
+  const ini::TIniFile file(INIConfigFile);
+  return locale::TryStrToInt(file.ReadString(kSection, kUnitKey, ""));
+}
+
+// An area in square millimetres in the unit `unit`, as the table shows it. Codes other
+// than 1, 2 and 3 leave square millimetres.
+std::string AreaText(double squareMillimetres, std::int32_t unit) {
+  const std::uint8_t way = (unit >= 0 && unit <= ConvertUnits::UnitDecemetr) ? static_cast<std::uint8_t>(unit) : 0;
+  return locale::FloatToStr(ConvertUnits::MM2to(squareMillimetres, way, kAreaDecimals));
+}
+
+void AddRow(widgets::TListView& table, const std::string& caption, const std::optional<std::string>& value) {
+  widgets::TListItem* row = table.Items().Add();
+  row->SetCaption(caption);
+  if (value) row->SubItems().Add(*value);
+}
+
+}  // namespace
+
+TScaleFm::TScaleFm(widgets::TComponent* owner) : TForm(owner) {
+  SetCaption("Vexa");
+  SetBorderStyle(widgets::bsSingle);
+  SetBorderIcons({widgets::biSystemMenu});
+  SetPosition(widgets::poScreenCenter);
+  SetFormStyle(widgets::fsStayOnTop);
+  SetFont(widgets::TFont{});  // Tahoma 8
+  SetKeyPreview(true);
+  SetClientWidth(250);
+  SetClientHeight(240);
+
+  ListView1 = new widgets::TListView(this);
+  ListView1->SetName("ListView1");
+  ListView1->SetParent(this);
+  ListView1->SetAlign(widgets::alTop);
+  ListView1->SetBounds(0, 0, 250, 154);
+  ListView1->SetViewStyle(widgets::vsReport);
+  for (int width : {150, 90}) ListView1->Columns().Add()->SetWidth(width);
+  ListView1->SetReadOnly(true);
+  ListView1->SetRowSelect(true);
+  ListView1->SetColumnClick(false);
+
+  Label1 = new widgets::TLabel(this);
+  Label1->SetName("Label1");
+  Label1->SetParent(this);
+  Label1->SetBounds(10, 166, 65, 13);
+  Label1->SetCaption("Units");
+
+  esUnits = new widgets::TComboBox(this);
+  esUnits->SetName("esUnits");
+  esUnits->SetParent(this);
+  esUnits->SetBounds(10, 182, 140, 21);
+  esUnits->SetStyle(widgets::csDropDownList);
+  for (const char* unit : {"mm", "M", "inch", "Decimeter"}) esUnits->Items().Add(unit);
+  esUnits->SetItemIndex(0);
+
+  Button1 = new widgets::TButton(this);
+  Button1->SetName("Button1");
+  Button1->SetParent(this);
+  Button1->SetBounds(165, 207, 75, 25);
+  Button1->SetCaption("OK");
+
+  esUnits->OnChange = widgets::BindEvent(this, &TScaleFm::esUnitsChange);
+  Button1->OnClick = widgets::BindEvent(this, &TScaleFm::Button1Click);
+  OnCreate = widgets::BindEvent(this, &TScaleFm::FormCreate);
+  OnKeyPress = widgets::BindEvent(this, &TScaleFm::FormKeyPress);
+  OnClose = widgets::BindEvent(this, &TScaleFm::FormClose);
+  DoCreate();
+}
+
+TScaleFm::~TScaleFm() {
+  if (ScaleFm == this) ScaleFm = nullptr;
+}
+
+void TScaleFm::FormCreate(widgets::TObject*) {
+  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
+  SetClientHeight(ClientHeight() + 1);
+  SetKeyPreview(true);
+  TranslateForm::LanguageObject(this);
+}
+
+void TScaleFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
+  if (Key == kEscape) Close();
+}
+
+void TScaleFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
+  Hide();
+  Action = widgets::caFree;
+}
+
+void TScaleFm::Button1Click(widgets::TObject*) {
+  try {
+    ParametersLoader::LoadSaveParameters(esUnits, INIConfigFile, kSection, true, ParametersLoader::plSave);
+  } catch (const ini::EIniFileException& error) {
+    VexaDialogs::ShowMessage(error.what());
+    return;
+  }
+  Close();
+}
+
+void TScaleFm::esUnitsChange(widgets::TObject*) {
+  const int item = esUnits->ItemIndex();
+  if (item < 0 || item > 2) return;
+  ConvertUnits::ConvertObjectUnits(this, static_cast<VexaNumericEdit::TVexaConvertType>(item), 0);
+}
+
+TAreaSums AreaSums() {
+  TAreaSums sums;
+  for (const CollectorForm::TOneShapeData& shape : CollectorForm::clD.Shape) {
+    for (const CollectorForm::TSbpData& subpath : shape.Sbp) {
+      if (!subpath.IsCurve) continue;
+      const double area = std::fabs(SignedArea(subpath));
+      (subpath.IsOutside ? sums.Outer : sums.Inner) += area;
+    }
+  }
+  return sums;
+}
+
+void AI_eScale() {
+  const std::optional<std::int32_t> stored = StoredUnit();
+  const std::int32_t unit = stored.value_or(kFirstRunUnit);
+
+  ScaleFm = new TScaleFm(nullptr);
+  TScaleFm* const window = ScaleFm;
+  ParametersLoader::LoadSaveParameters(window, INIConfigFile, kSection, true, ParametersLoader::plLoad);
+  if (!stored) window->esUnits->SetItemIndex(kFirstRunUnit);
+
+  CollectorForm::CollectShapeDataSetParameters(false, false, true, false);
+  CollectorForm::CollectShapeData(1);
+  CollectorForm::CollectShapeDataDivBezier(5, 0.001);
+
+  const CollectorForm::TShapeData& shapes = CollectorForm::clD;
+  if (shapes.NotCurves > 0) {
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[29] + std::to_string(shapes.NotCurves));
+  }
+  if (shapes.count == 0) {
+    delete window;  // never shown; the destructor clears ScaleFm
+    return;
+  }
+
+  const TAreaSums sums = AreaSums();
+  const std::vector<std::string>& captions = TranslateForm::ProcCapAI[3];
+  const auto caption = [&captions](std::size_t entry) -> std::string {
+    return entry < captions.size() ? captions[entry] : std::string();
+  };
+  widgets::TListView& table = *window->ListView1;
+  AddRow(table, caption(0), AreaText(sums.Outer - sums.Inner, unit));
+  AddRow(table, "", std::nullopt);
+  AddRow(table, caption(1), AreaText(sums.Outer, unit));
+  AddRow(table, caption(2), AreaText(sums.Inner, unit));
+  AddRow(table, "", std::nullopt);
+  AddRow(table, caption(3), std::nullopt);
+  window->Show();
+}
+
+}  // namespace vexa::ScaleForm

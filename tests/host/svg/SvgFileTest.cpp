@@ -1,0 +1,199 @@
+#include "host/svg/SvgFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "host/svg/SvgTesting.h"
+
+namespace vexa::svg {
+namespace {
+
+using testing::ItemWithId;
+using testing::PointFile;
+using testing::Read;
+
+// A folder in the temporary folder, removed with everything in it at the end.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() / ("vexa-svg-" + std::to_string(::getpid()) + "-" + name)) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void WriteText(const std::filesystem::path& file, std::string_view text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const std::string kDrawing = PointFile(R"svg(<rect id="r" x="10" y="10" width="20" height="10"/>)svg");
+
+TEST(SvgFile, LoadReadsTheFileAndNamesItTheDocumentsPath) {
+  const TempFolder folder("load");
+  WriteText(folder / "sign.svg", kDrawing);
+  std::string error;
+  std::unique_ptr<TSvgFile> file = TSvgFile::Load(folder / "sign.svg", error);
+  ASSERT_TRUE(file) << error;
+  EXPECT_EQ(file->Document()->aiFS(), (folder / "sign.svg").string());
+  EXPECT_TRUE(file->FindById("r"));
+  EXPECT_FALSE(file->FindById("nothing"));
+  EXPECT_EQ(file->SaveToText(), kDrawing);
+}
+
+TEST(SvgFile, SaveCanWriteOverTheFileItWasReadFrom) {
+  const TempFolder folder("over");
+  const std::filesystem::path path = folder / "sign.svg";
+  WriteText(path, kDrawing);
+  std::string error;
+  std::unique_ptr<TSvgFile> file = TSvgFile::Load(path, error);
+  ASSERT_TRUE(file) << error;
+  ItemWithId(*file, "r")->SetPosition({0, 100});
+  ASSERT_TRUE(file->Save(path, error)) << error;
+  EXPECT_EQ(ReadText(path), file->SaveToText());
+  EXPECT_THAT(ReadText(path), ::testing::HasSubstr(R"svg(transform="matrix(1 0 0 1 -10 -10)")svg"));
+  // Saving again writes the same: the changes are not applied twice.
+  ASSERT_TRUE(file->Save(path, error)) << error;
+  EXPECT_EQ(ReadText(path), file->SaveToText());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / ""), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(SvgFile, AFailedSaveKeepsTheOldFile) {
+  const TempFolder folder("fail");
+  WriteText(folder / "sign.svg", kDrawing);
+  WriteText(folder / "blocker", "a file where a folder should be");
+  std::string error;
+  std::unique_ptr<TSvgFile> file = TSvgFile::Load(folder / "sign.svg", error);
+  ASSERT_TRUE(file) << error;
+  ItemWithId(*file, "r")->Delete();
+  EXPECT_FALSE(file->Save(folder / "blocker" / "sign.svg", error));
+  EXPECT_EQ(error, "the file cannot be written");
+  EXPECT_FALSE(file->Save(folder / "", error));  // a folder
+  EXPECT_EQ(ReadText(folder / "blocker"), "a file where a folder should be");
+  EXPECT_EQ(ReadText(folder / "sign.svg"), kDrawing);
+}
+
+std::string Nested(int depth) {
+  std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
+  for (int i = 0; i < depth; ++i) text += "<g>";
+  text += "<rect id=\"deep\" width=\"1\" height=\"1\"/>";
+  for (int i = 0; i < depth; ++i) text += "</g>";
+  return text + "</svg>";
+}
+
+std::string BillionLaughs() {
+  std::string text = "<!DOCTYPE svg [\n<!ENTITY lol0 \"lol\">\n";
+  for (int i = 1; i < 10; ++i) {
+    text += "<!ENTITY lol" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) text += "&lol" + std::to_string(i - 1) + ";";
+    text += "\">\n";
+  }
+  return text + "]>\n<svg xmlns=\"http://www.w3.org/2000/svg\"><text>&lol9;</text></svg>";
+}
+
+struct BadFile {
+  std::string text;
+  std::string_view error;
+};
+
+TEST(SvgFile, BadFilesGiveOneLineErrors) {
+  const BadFile cases[] = {
+      {"", "line 1: Document is empty"},
+      {"GIF89a", "line 1: Start tag expected, '<' not found"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><rect", "line 1: Couldn't find end of Start Tag rect line 1"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>",
+       "line 1: Opening and ending tag mismatch: g line 1 and svg"},
+      {"<html><body/></html>", "the root element is not an SVG svg element"},
+      {"<svg><rect/></svg>", "the root element is not an SVG svg element"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg-not\"/>", "the root element is not an SVG svg element"},
+      {Nested(10000), "line 1: elements are nested more than 256 levels deep"},
+      {BillionLaughs(), "line 1: entity references loop or expand too much"},
+  };
+  for (const BadFile& c : cases) {
+    std::string error;
+    EXPECT_FALSE(TSvgFile::LoadFromText(c.text, "bad.svg", error)) << c.text.substr(0, 40);
+    EXPECT_EQ(error, c.error) << c.text.substr(0, 40);
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+  std::string error;
+  EXPECT_FALSE(TSvgFile::Load(std::filesystem::temp_directory_path() / "vexa-no-such-file.svg", error));
+  EXPECT_EQ(error, "cannot open the file");
+}
+
+TEST(SvgFile, WhatIsDrawableIsReadFromFilesWithBadParts) {
+  std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(
+    <rect id="huge" width="1e308" height="1e308" transform="scale(10)"/>
+    <path id="far" d="M0 0 L 1e308 0 L -1e308 1e308"/>
+    <path id="broken" d="M0 0 L 10 10 L 20 1e999 L 5 5"/>
+    <g transform="scale(1e200)"><circle id="overflow" r="1" transform="scale(1e200)"/></g>
+    <circle id="inError" r="1" transform="matrix(1e308 0 0 1e308 1e308 0) scale(10)"/>
+    <text id="bigText" font-size="1e308">wide text</text>
+    <rect id="fine" width="1" height="1" stroke-width="1e309" stroke="red"/>
+    <g transform="scale(1e-320)"><rect id="tiny" width="1" height="1"/></g>)svg"));
+  ASSERT_TRUE(file);
+  EXPECT_FALSE(file->FindById("huge"));
+  EXPECT_FALSE(file->FindById("overflow"));
+  EXPECT_TRUE(file->FindById("inError"));  // a transform that overflows is one in error: none
+  EXPECT_FALSE(file->FindById("bigText"));
+  ASSERT_TRUE(file->FindById("broken"));
+  EXPECT_EQ(testing::PathWithId(*file, "broken")->Anchors().size(), 2u);
+  EXPECT_TRUE(file->FindById("fine"));
+  EXPECT_TRUE(file->FindById("tiny"));
+  EXPECT_FALSE(file->SaveToText().empty());
+}
+
+TEST(SvgFile, NestingBelowTheParsersLimitIsRead) {
+  std::unique_ptr<TSvgFile> file = Read(Nested(250));
+  ASSERT_TRUE(file);
+  std::shared_ptr<document::TItem> deep = ItemWithId(*file, "deep");
+  ASSERT_TRUE(deep);
+  deep->SetPosition({5, 5});
+  std::unique_ptr<TSvgFile> again = Read(file->SaveToText());
+  ASSERT_TRUE(again);
+  testing::ExpectPointNear(ItemWithId(*again, "deep")->Position(), {5, 5});
+}
+
+TEST(SvgFile, IdsNameTheItemsOfTheirElements) {
+  std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(<g id="g"><path id="c" d="M0 0 h1 v1 z M2 2 h1 v1 z"/></g>
+    <rect id="gone" width="1" height="1"/><title id="t">no item</title>)svg"));
+  ASSERT_TRUE(file);
+  std::shared_ptr<document::TItem> compound = ItemWithId(*file, "c");
+  EXPECT_EQ(compound->Typename(), "CompoundPathItem");
+  EXPECT_EQ(file->IdOf(*compound), "c");
+  EXPECT_EQ(file->IdOf(*compound->Members()->At(0)), "");
+  EXPECT_FALSE(file->FindById("t"));
+  ItemWithId(*file, "gone")->Delete();
+  EXPECT_FALSE(file->FindById("gone"));
+  // New items have ids once saved.
+  std::shared_ptr<Illustrator_TLB::IPageItem> added =
+      file->Document()->ActiveLayer()->PathItems()->Rectangle(1, 1, 1, 1, false);
+  auto item = std::dynamic_pointer_cast<document::TItem>(added);
+  EXPECT_EQ(file->IdOf(*item), "");
+  EXPECT_FALSE(file->FindById("vexa-1"));
+  file->SaveToText();
+  EXPECT_EQ(file->IdOf(*item), "vexa-1");
+  EXPECT_EQ(file->FindById("vexa-1"), item);
+  item->Delete();
+  EXPECT_FALSE(file->FindById("vexa-1"));
+}
+
+}  // namespace
+}  // namespace vexa::svg
