@@ -48,8 +48,9 @@ void rec_div_bezier(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
                     std::int32_t y3, std::int32_t x4, std::int32_t y4, std::int32_t lev);
 
 // rec_div_bezier(..., 0) with the same points in the same order, faster: iterative, with
-// the flatness tests done on exact grid differences; a test whose outcome could depend on
-// rounding is decided by rec_div_bezier's own arithmetic, so the output is identical.
+// halving by shifts for a segment that lies in one quadrant (reflected into the first),
+// and the flatness tests done on exact grid differences; a test whose outcome could depend
+// on rounding is decided by rec_div_bezier's own arithmetic, so the output is identical.
 void DivideSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
                    std::int32_t y3, std::int32_t x4, std::int32_t y4);
 

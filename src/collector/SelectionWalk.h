@@ -20,7 +20,8 @@ namespace vexa::CollectorForm {
 // selected (or no document, or no host): "Select objects!" unless clcSilent, and clD keeps
 // no shapes (FileName, the page fields and clD.BoundBox keep their previous values).
 // While the collector window is showing, its progress bar moves to i * 100 / n before
-// item i, and the message loop runs once per selected item.
+// item i, and the message loop runs once per selected item. A host path without points
+// gets no anchors, closed or not (there is no first anchor to repeat).
 void CollectDataProcedure();
 
 // The item procedures add to the last shape of clD (the walk appends it first); they raise

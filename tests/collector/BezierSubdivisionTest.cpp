@@ -200,6 +200,7 @@ std::vector<TSegment> Corpus() {
   }
   corpus.push_back({kMin, kMin, kMax, kMin, kMax, kMax, kMin, kMax});
   corpus.push_back({kMax, 0, kMax, kMax, 0, kMax, kMin, 0});
+  corpus.push_back({kMin, 0, kMin, kMin, 0, kMin, -5, -7});  // one quadrant, reaching the minimum
   corpus.push_back({0, 0, 1, 0, 1, 1, 0, 1});
   corpus.push_back({5, 5, 5, 5, 5, 5, 5, 5});
   return corpus;
@@ -211,7 +212,8 @@ TEST_F(Subdivision, FastSubdivisionGivesExactlyThePlainRecursionsPoints) {
     std::int32_t level;
     double tolerance;
   };
-  const TSetting settings[] = {{5, 0.001}, {0, 0.001}, {8, 0.001}, {5, 1e-7}, {7, 0.5}, {5, 0}, {3, -1}};
+  const TSetting settings[] = {{5, 0.001}, {0, 0.001}, {8, 0.001}, {5, 1e-7}, {7, 0.5},
+                               {5, 0},     {3, -1},    {-1, 0.001}, {5, std::numeric_limits<double>::quiet_NaN()}};
   for (const TSetting& setting : settings) {
     for (std::size_t i = 0; i < corpus.size(); ++i) {
       const std::vector<TIntPoint> plain = Flatten(Plain, corpus[i], setting.level, setting.tolerance);

@@ -143,6 +143,37 @@ std::optional<Color> ReadRgbFunction(Scanner& scanner) {
   return RgbColor(channels[0], channels[1], channels[2]);
 }
 
+// hsl()/hsla() after the function name: a hue in degrees (a plain number or "deg"),
+// saturation and lightness in percent, converted as CSS Color 3 says.
+std::optional<Color> ReadHslFunction(Scanner& scanner) {
+  scanner.SkipWhitespace();
+  const ScannedNumber hue = scanner.Number();
+  if (hue.status != NumberStatus::Ok) return std::nullopt;
+  scanner.ConsumeWord("deg");
+  if (!scanner.SkipCommaWhitespace() && scanner.Peek() == ')') return std::nullopt;
+  const std::optional<std::vector<Component>> rest = ReadComponents(scanner, 2);
+  if (!rest || rest->size() != 2 || !(*rest)[0].percent || !(*rest)[1].percent) return std::nullopt;
+  const double h = std::fmod(std::fmod(hue.value, 360.0) + 360.0, 360.0) / 360;
+  const double saturation = std::clamp((*rest)[0].value / 100, 0.0, 1.0);
+  const double lightness = std::clamp((*rest)[1].value / 100, 0.0, 1.0);
+  const double m2 = lightness <= 0.5 ? lightness * (saturation + 1) : lightness + saturation - lightness * saturation;
+  const double m1 = lightness * 2 - m2;
+  auto channel = [&](double t) {
+    if (t < 0) t += 1;
+    if (t > 1) t -= 1;
+    double value = m1;
+    if (t * 6 < 1) {
+      value = m1 + (m2 - m1) * t * 6;
+    } else if (t * 2 < 1) {
+      value = m2;
+    } else if (t * 3 < 2) {
+      value = m1 + (m2 - m1) * (2.0 / 3 - t) * 6;
+    }
+    return ClampByte(value * 255);
+  };
+  return RgbColor(channel(h + 1.0 / 3), channel(h), channel(h - 1.0 / 3));
+}
+
 std::optional<Color> ReadDeviceCmyk(Scanner& scanner) {
   const std::optional<std::vector<Component>> components = ReadComponents(scanner, 4);
   if (!components || components->size() != 4) return std::nullopt;
@@ -187,6 +218,8 @@ std::optional<Color> ReadColor(Scanner& scanner) {
     color = ReadHex(scanner);
   } else if (scanner.ConsumeWord("rgba(") || scanner.ConsumeWord("rgb(")) {
     color = ReadRgbFunction(scanner);
+  } else if (scanner.ConsumeWord("hsla(") || scanner.ConsumeWord("hsl(")) {
+    color = ReadHslFunction(scanner);
   } else if (scanner.ConsumeWord("device-cmyk(")) {
     color = ReadDeviceCmyk(scanner);
     srgb = false;

@@ -40,7 +40,8 @@ Color RgbColor(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 Color CmykColor(double c, double m, double y, double k);
 
 // A <color>: #rgb, #rrggbb, #rgba, #rrggbbaa (alpha ignored), rgb()/rgba() with numbers
-// or percentages (comma- or space-separated, alpha ignored), a colour keyword,
+// or percentages (comma- or space-separated, alpha ignored), hsl()/hsla() with a hue in
+// degrees and percentages, a colour keyword,
 // "transparent" (None), "currentColor", device-cmyk(c m y k) with numbers 0..1 or
 // percentages, and an sRGB colour followed by icc-color(name, ...) which gives CMYK when
 // it has four components. Keywords and function names are case-insensitive; values out

@@ -105,6 +105,7 @@ struct Frame {
   bool single = false;   // only `next` itself (the chosen child of a switch, a use's target)
   bool useTarget = false;  // `next` is what a `use` shows: a symbol draws
   bool atRoot = false;   // the root's children, where layers are
+  bool record = true;    // the document's items, not a use's content read for its bounds
   Transform space;       // the children's user space to document points
   ComputedStyle style;   // what the children inherit
   Viewport viewport;
@@ -139,10 +140,16 @@ class Reader {
     implicit_.contentStyle = frame.style;
     if (frame.style.displayed) {
       frame.next = root.FirstChild();
-      Walk(frame, true);
+      Walk(frame);
     }
     if (tooMany_) {
-      error = "the drawing holds more than " + std::to_string(kMaxItems) + " objects";
+      error = anchorCount_ > kMaxAnchors
+                  ? "the drawing holds more than " + std::to_string(kMaxAnchors) + " anchor points"
+                  : "the drawing holds more than " + std::to_string(kMaxItems) + " objects";
+      return false;
+    }
+    if (xml_.ExpansionLimitReached()) {
+      error = "the file's entity references expand to more than 64 MiB";
       return false;
     }
 
@@ -160,9 +167,8 @@ class Reader {
   // ---- Walking
 
   // Reads the elements `initial` names and everything inside them, depth first without
-  // recursion. `record` tells whether the items are the document's (rather than a
-  // use's content read only for its bounds).
-  void Walk(const Frame& initial, bool record) {
+  // recursion.
+  void Walk(const Frame& initial) {
     std::vector<Frame> stack{initial};
     while (!stack.empty() && !tooMany_) {
       Frame& top = stack.back();
@@ -172,16 +178,16 @@ class Reader {
       }
       const XmlElement element = top.next;
       top.next = top.single ? XmlElement() : element.NextSibling();
-      if (!record) {
-        if (useBudget_ == 0) continue;
-        --useBudget_;
+      if (!top.record) {
+        if (useElementBudget_ == 0) continue;
+        --useElementBudget_;
       }
       const Frame parent = top;  // Visit may push, which moves the stack
-      Visit(element, parent, record, stack);
+      Visit(element, parent, stack);
     }
   }
 
-  void Visit(const XmlElement& element, const Frame& parent, bool record, std::vector<Frame>& stack) {
+  void Visit(const XmlElement& element, const Frame& parent, std::vector<Frame>& stack) {
     if (element.NamespaceUri() != kSvgNamespace) return;  // extensions draw nothing
     const std::string name = element.LocalName();
     const bool useTarget = parent.single && parent.useTarget;
@@ -203,6 +209,7 @@ class Reader {
     const Transform ctm = Multiply(parent.space, read.local);
 
     Frame child;
+    child.record = parent.record;
     child.space = ctm;
     child.style = style;
     child.viewport = parent.viewport;
@@ -215,7 +222,7 @@ class Reader {
       stack.push_back(child);
       return;
     }
-    if (name == "g" && parent.atRoot && record && IsLayer(element)) {
+    if (name == "g" && parent.atRoot && IsLayer(element)) {
       layers_.push_back(std::make_unique<LayerBuild>());
       LayerBuild& layer = *layers_.back();
       layer.element = element.Handle();
@@ -235,7 +242,7 @@ class Reader {
       }
       auto group = std::make_shared<document::TGroupItem>();
       child.target.group = group.get();
-      if (!Keep(element, group, std::move(read), parent.target, record)) return;
+      if (!Keep(element, group, std::move(read), parent)) return;
       stack.push_back(child);
       return;
     }
@@ -246,14 +253,13 @@ class Reader {
     } catch (const EHostError&) {
       item.reset();  // a value the document host refuses: absurd numbers draw nothing
     }
-    if (item) Keep(element, std::move(item), std::move(read), parent.target, record);
+    if (item) Keep(element, std::move(item), std::move(read), parent);
   }
 
   // Adds a read item to its container and records its element. False when the item
   // limit is reached.
-  bool Keep(const XmlElement& element, std::shared_ptr<TItem> item, ReadElement read, const Target& target,
-            bool record) {
-    if (record) {
+  bool Keep(const XmlElement& element, std::shared_ptr<TItem> item, ReadElement read, const Frame& parent) {
+    if (parent.record) {
       if (++itemCount_ > kMaxItems) {
         tooMany_ = true;
         return false;
@@ -263,7 +269,7 @@ class Reader {
       read.item = item;
       result_.elements[handle] = std::move(read);
     }
-    target.Add(std::move(item));
+    parent.target.Add(std::move(item));
     return true;
   }
 
@@ -271,7 +277,7 @@ class Reader {
   std::shared_ptr<TItem> ItemOf(const XmlElement& element, const std::string& name, const Frame& parent,
                                 const ComputedStyle& style, const Transform& ctm, ReadElement& read) {
     if (std::optional<std::vector<Subpath>> subpaths = Geometry(element, name, parent.viewport)) {
-      return PathItemOf(*subpaths, style, ctm, read);
+      return PathItemOf(*subpaths, style, ctm, read, parent.record);
     }
     read.role = ElementRole::Box;
     std::int32_t kind = Illustrator_TLB::aiNonNativeItem;
@@ -337,10 +343,27 @@ class Reader {
   }
 
   // A path item for one subpath, a compound path for several; null for none.
+  // `record`: for the document, whose anchors count against kMaxAnchors, rather than
+  // for a use's bounds, whose anchors use up kMaxUseAnchors (and, once it is spent, end
+  // all use expansion).
   std::shared_ptr<TItem> PathItemOf(const std::vector<Subpath>& subpaths, const ComputedStyle& style,
-                                    const Transform& ctm, ReadElement& read) {
+                                    const Transform& ctm, ReadElement& read, bool record) {
     std::vector<AnchorPath> paths;
     for (const Subpath& subpath : subpaths) {
+      const std::size_t anchors = subpath.segments.size() + 1;
+      if (record) {
+        anchorCount_ += anchors;
+        if (anchorCount_ > kMaxAnchors) {
+          tooMany_ = true;
+          return nullptr;
+        }
+      } else if (anchors > useAnchorBudget_) {
+        useAnchorBudget_ = 0;
+        useElementBudget_ = 0;
+        return nullptr;
+      } else {
+        useAnchorBudget_ -= anchors;
+      }
       AnchorPath path = AnchorsOf(subpath, ctm);
       if (!path.anchors.empty()) paths.push_back(std::move(path));
     }
@@ -456,8 +479,9 @@ class Reader {
                         LengthAttribute(use, "height", Axis::Y, viewport, viewport.height)};
     }
     frame.target.group = content.get();
+    frame.record = false;
     useChain_.push_back(target.Handle());
-    Walk(frame, false);
+    Walk(frame);
     useChain_.pop_back();
     std::optional<TRect> bounds = content->Bounds();
     return bounds ? bounds : empty;
@@ -606,8 +630,10 @@ class Reader {
   LayerBuild implicit_;
   std::vector<std::unique_ptr<LayerBuild>> layers_;
   std::size_t itemCount_ = 0;
-  bool tooMany_ = false;
-  std::size_t useBudget_ = kMaxUseExpansion;
+  std::size_t anchorCount_ = 0;
+  bool tooMany_ = false;  // past kMaxItems or kMaxAnchors
+  std::size_t useElementBudget_ = kMaxUseElements;
+  std::size_t useAnchorBudget_ = kMaxUseAnchors;
   std::vector<ElementHandle> useChain_;
 };
 

@@ -14,10 +14,13 @@
 // The active layer is the one sodipodi:namedview names as inkscape:current-layer (or
 // the layer holding the element it names), else the topmost.
 //
-// Limits that bound the work on hostile files: at most kMaxItems items; `use`
-// references followed at most kMaxUseDepth deep and, over the whole file, through at
-// most kMaxUseExpansion elements (a `use` past them counts as empty and gets a box of
-// no size at its position); nesting itself is bounded by the XML parser.
+// Limits that bound the work on hostile files: at most kMaxItems items with at most
+// kMaxAnchors anchors; entity references expanded into at most 64 MiB in all
+// (XmlDocument); `use` references followed at most kMaxUseDepth deep and, over the
+// whole file, through at most kMaxUseElements elements with kMaxUseAnchors anchors (a
+// `use` past them
+// counts as empty and gets a box of no size at its position); nesting itself is bounded
+// by the XML parser.
 #pragma once
 
 #include <cstddef>
@@ -36,8 +39,10 @@
 namespace vexa::svg {
 
 inline constexpr std::size_t kMaxItems = 1'000'000;
+inline constexpr std::size_t kMaxAnchors = 5'000'000;
 inline constexpr int kMaxUseDepth = 8;
-inline constexpr std::size_t kMaxUseExpansion = 100'000;
+inline constexpr std::size_t kMaxUseElements = 100'000;
+inline constexpr std::size_t kMaxUseAnchors = 2'000'000;
 
 // What an element that became an item is to the writer.
 enum class ElementRole {
@@ -86,8 +91,8 @@ struct SvgReadResult {
 };
 
 // Reads the document of a parsed file; `filePath` becomes its file path. Empty, with
-// `error` set to one line, when the root is not an SVG `svg` element or the file holds
-// more than kMaxItems items. Elements that draw nothing, or whose geometry is not
+// `error` set to one line, when the root is not an SVG `svg` element or the file is
+// past one of the limits. Elements that draw nothing, or whose geometry is not
 // finite, are not read; path data in error is read up to the error.
 std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& filePath, std::string& error);
 

@@ -39,6 +39,10 @@ constexpr std::size_t kMaxEntityNesting = 40;
 // validation, no XInclude, no huge mode (so libxml2's limits on entity amplification,
 // text size and nesting depth apply), no blank removal.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
+// The push parser gets the first bytes on their own to detect the encoding, then the
+// text in chunks of this size.
+constexpr std::size_t kEncodingSniffBytes = 4;
+constexpr std::size_t kParseChunkBytes = 1 << 16;
 
 const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 const char* Text(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
@@ -50,11 +54,17 @@ bool IsElement(const xmlNode* node) { return node != nullptr && node->type == XM
 struct ErrorCollector {
   std::string firstFatal;
   std::string firstError;
+  // The whole-buffer reader gave up on a long lookahead that the push parser manages.
+  bool hugeLookup = false;
 
   // Called by libxml2 (C code): nothing may be thrown through it.
   static void Collect(void* context, xmlErrorPtr error) noexcept {
     auto* self = static_cast<ErrorCollector*>(context);
     if (error == nullptr || error->level < XML_ERR_ERROR) return;
+    if (error->code == XML_ERR_INTERNAL_ERROR && error->message != nullptr &&
+        std::strstr(error->message, "Huge input lookup") != nullptr) {
+      self->hugeLookup = true;
+    }
     std::string& slot = error->level == XML_ERR_FATAL ? self->firstFatal : self->firstError;
     if (!slot.empty()) return;
     try {
@@ -534,16 +544,13 @@ struct XmlDocumentData {
       return {XmlStatus::FileUnreadable, "the file is larger than 2 GiB"};
     }
     ErrorCollector errors;
-    LibxmlScope scope(&errors);
-    xmlParserCtxtPtr context = xmlNewParserCtxt();
-    if (context == nullptr) return {XmlStatus::Malformed, "out of memory"};
-    xmlDocPtr parsed =
-        xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions);
-    const bool wellFormed = context->wellFormed != 0;
-    xmlFreeParserCtxt(context);
-    if (parsed != nullptr && (!wellFormed || xmlDocGetRootElement(parsed) == nullptr)) {
-      xmlFreeDoc(parsed);
-      parsed = nullptr;
+    xmlDocPtr parsed = ParseWhole(text, errors);
+    if (parsed == nullptr && errors.hugeLookup) {
+      // libxml2's reader of a whole buffer refuses some files above 10 MB that end
+      // inside a long attribute value (an embedded image, say); its push parser reads
+      // them. It stays second choice: its messages on truncated files are worse.
+      errors = ErrorCollector{};
+      parsed = ParsePushed(text, errors);
     }
     if (parsed == nullptr) return {XmlStatus::Malformed, errors.Message()};
     doc = parsed;
@@ -553,6 +560,45 @@ struct XmlDocumentData {
     rootStartTagChanged = false;
     if (IsUtf8File(doc)) head = std::string(text.substr(0, RootStartTagEnd(text)));
     return {};
+  }
+
+  // The parsed tree of a well-formed text with a root element; null otherwise.
+  static xmlDocPtr Checked(xmlDocPtr parsed, bool wellFormed) {
+    if (parsed != nullptr && (!wellFormed || xmlDocGetRootElement(parsed) == nullptr)) {
+      xmlFreeDoc(parsed);
+      return nullptr;
+    }
+    return parsed;
+  }
+
+  static xmlDocPtr ParseWhole(std::string_view text, ErrorCollector& errors) {
+    LibxmlScope scope(&errors);
+    xmlParserCtxtPtr context = xmlNewParserCtxt();
+    if (context == nullptr) return nullptr;
+    xmlDocPtr parsed =
+        xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions);
+    const bool wellFormed = context->wellFormed != 0;
+    xmlFreeParserCtxt(context);
+    return Checked(parsed, wellFormed);
+  }
+
+  static xmlDocPtr ParsePushed(std::string_view text, ErrorCollector& errors) {
+    LibxmlScope scope(&errors);
+    const std::size_t first = std::min<std::size_t>(text.size(), kEncodingSniffBytes);
+    xmlParserCtxtPtr context =
+        xmlCreatePushParserCtxt(nullptr, nullptr, text.data(), static_cast<int>(first), nullptr);
+    if (context == nullptr) return nullptr;
+    xmlCtxtUseOptions(context, kParseOptions);
+    for (std::size_t offset = first; offset < text.size() && context->wellFormed; offset += kParseChunkBytes) {
+      const std::size_t size = std::min(kParseChunkBytes, text.size() - offset);
+      xmlParseChunk(context, text.data() + offset, static_cast<int>(size), 0);
+    }
+    xmlParseChunk(context, nullptr, 0, 1);
+    xmlDocPtr parsed = context->myDoc;
+    context->myDoc = nullptr;
+    const bool wellFormed = context->wellFormed != 0;
+    xmlFreeParserCtxt(context);
+    return Checked(parsed, wellFormed);
   }
 
   // The new element `localName` already linked into the tree, with its namespace set.

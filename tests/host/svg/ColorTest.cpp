@@ -44,6 +44,12 @@ TEST(Color, ParsesEveryColourForm) {
       {"rgb(120% 0% 0%)", RgbColor(255, 0, 0)},
       {"rgba(1, 2, 3, 0.5)", RgbColor(1, 2, 3)},
       {"rgb(1 2 3 / 50%)", RgbColor(1, 2, 3)},
+      {"hsl(0, 100%, 50%)", RgbColor(255, 0, 0)},
+      {"hsl(120, 100%, 25%)", RgbColor(0, 128, 0)},
+      {"HSL(240deg 100% 50%)", RgbColor(0, 0, 255)},
+      {"hsla(60, 100%, 50%, 0.3)", RgbColor(255, 255, 0)},
+      {"hsl(-120, 100%, 50%)", RgbColor(0, 0, 255)},
+      {"hsl(30, 0%, 100%)", RgbColor(255, 255, 255)},
       {"red", RgbColor(255, 0, 0)},
       {"CornflowerBlue", RgbColor(100, 149, 237)},
       {"grey", RgbColor(128, 128, 128)},
@@ -71,7 +77,7 @@ TEST(Color, ParsesEveryColourForm) {
 TEST(Color, InvalidTextIsAnInvalidColour) {
   for (std::string_view text : {
            "", "none", "inherit", "#", "#ff", "#ff000", "#fffffff", "#ggg", "#fff0000x", "rgb(1,2)", "rgb(1,2,3,4,5)",
-           "rgb(1,2,3", "rgb(1,2,3,)", "rgb(,1,2,3)", "rgb(a,b,c)", "reddish", "red blue", "device-cmyk(0 0 0)",
+           "rgb(1,2,3", "rgb(1,2,3,)", "hsl(0, 100, 50)", "hsl(0, 100%)", "hsl(120)", "rgb(,1,2,3)", "rgb(a,b,c)", "reddish", "red blue", "device-cmyk(0 0 0)",
            "device-cmyk(0 0 0 0 0 0)", "icc-color(p, 0, 0, 0, 1)", "red icc-color(p, 0, 0, 0, 1", "red icc-color()",
            "transparent icc-color(p,0,0,0,1)", "url(#a)",
        }) {

@@ -138,6 +138,16 @@ TEST(SvgFile, BadFilesGiveOneLineErrors) {
   EXPECT_EQ(error, "cannot open the file");
 }
 
+TEST(SvgFile, EntitiesExpandingPastTheReadersBudgetAreRefused) {
+  std::string error;
+  // References to a large entity that would come to 100 MB of path data.
+  std::string bomb = "<!DOCTYPE svg [<!ENTITY big \"" + std::string(500000, ' ') + "\">]>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\">";
+  for (int i = 0; i < 200; ++i) bomb += "<path d=\"&big;M0 0 h1\"/>";
+  EXPECT_FALSE(TSvgFile::LoadFromText(bomb + "</svg>", "bomb.svg", error));
+  EXPECT_EQ(error, "the file's entity references expand to more than 64 MiB");
+}
+
 TEST(SvgFile, WhatIsDrawableIsReadFromFilesWithBadParts) {
   std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(
     <rect id="huge" width="1e308" height="1e308" transform="scale(10)"/>

@@ -266,6 +266,7 @@ TEST(SvgReader, FillColoursOfEveryForm) {
       {"rgb(0, 128, 255)", true, TColor::RGB(0, 128, 255)},
       {"rgb(100%, 0%, 50%)", true, TColor::RGB(255, 0, 128)},
       {"navy", true, TColor::RGB(0, 0, 128)},
+      {"hsl(120, 100%, 25%)", true, TColor::RGB(0, 128, 0)},
       {"device-cmyk(0.1 0.2 0.3 0.4)", true, TColor::CMYK(10, 20, 30, 40)},
       {"#CD853F icc-color(FOGRA39, 0.1, 0.2, 0.3, 0.4)", true, TColor::CMYK(10, 20, 30, 40)},
       {"url(#lin)", true, TColor::Gradient("lin")},

@@ -428,6 +428,36 @@ TEST(XmlDocument, ManyReferencesToALargeEntityAreNotExpandedBeyondTheBudget) {
   EXPECT_THAT(Saved(document), HasSubstr("<svg a=\"&big;&big;&big;"));
 }
 
+TEST(XmlDocument, ExpansionsOfTheWholeDocumentHaveABudget) {
+  // 200 values of 500 kB each: 100 MB, more than a document may expand to.
+  std::string text = "<!DOCTYPE svg [<!ENTITY big \"" + std::string(500000, 'x') + "\">]>\n<svg>";
+  for (int i = 0; i < 200; ++i) text += "<g a=\"&big;\"/>";
+  text += "</svg>";
+  const XmlDocument document = Loaded(text);
+  EXPECT_FALSE(document.ExpansionLimitReached());
+  int read = 0;
+  for (XmlElement g = document.Root().FirstChild(); g; g = g.NextSibling()) read += g.Attribute("", "a") ? 1 : 0;
+  EXPECT_EQ(read, (64 << 20) / 500000);
+  EXPECT_TRUE(document.ExpansionLimitReached());
+  // Values without references still read.
+  EXPECT_EQ(document.Root().LocalName(), "svg");
+}
+
+TEST(XmlDocument, LargeFilesEndingInALongAttributeAreRead) {
+  // More than 10 MB, ending inside an embedded image.
+  std::string text = "<svg>";
+  while (text.size() < 11'000'000) text += "<rect width=\"1\" height=\"1\"/>\n";
+  text += "<image href=\"data:image/png;base64," + std::string(1'000'000, 'A') + "\"/></svg>";
+  const XmlDocument document = Loaded(text);
+  XmlElement last;
+  for (XmlElement child = document.Root().FirstChild(); child; child = child.NextSibling()) last = child;
+  EXPECT_EQ(last.LocalName(), "image");
+  EXPECT_EQ(last.Attribute("", "href")->size(), 1'000'000 + 22);
+  // Errors in such files are still found.
+  XmlDocument truncated;
+  EXPECT_FALSE(truncated.LoadFromMemory(text.substr(0, text.size() - 3)));
+}
+
 TEST(XmlDocument, DeepNestingIsRefused) {
   std::string text = "<svg>";
   for (int i = 0; i < 10000; ++i) text += "<g>";
