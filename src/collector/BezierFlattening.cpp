@@ -10,6 +10,14 @@ namespace {
 
 constexpr double kGridPerMm = 10000;
 
+// Coordinates reach the store through points (mm -> pt -> mm), which leaves a drawn
+// 100 mm a few units in the last place off: 99.99999999999999. Truncated, that would lie
+// a whole grid step short and a 100 mm square would measure 99.9999 mm. A value this
+// close to a grid line (in grid units, growing with the magnitude as the rounding noise
+// does) counts as lying on it; every other value is truncated toward zero.
+constexpr double kGridSnapAbsolute = 1e-6;
+constexpr double kGridSnapRelative = 1e-13;
+
 // A segment is curved when either control point is off its own anchor.
 bool IsCurved(const TBezierINTNodeData& from, const TBezierINTNodeData& to) {
   return from.prx != from.x || from.pry != from.y || to.plx != to.x || to.ply != to.y;
@@ -31,7 +39,10 @@ void BoxesAndLengths() {
 }  // namespace
 
 std::optional<std::int32_t> ToGrid(double mm) {
-  const double grid = std::trunc(mm * kGridPerMm);
+  const double scaled = mm * kGridPerMm;
+  const double nearest = std::nearbyint(scaled);
+  const double snap = kGridSnapAbsolute + kGridSnapRelative * std::fabs(scaled);
+  const double grid = std::fabs(scaled - nearest) <= snap ? nearest : std::trunc(scaled);
   // Written so that a value that is not a number fails too.
   if (!(grid >= std::numeric_limits<std::int32_t>::min() && grid <= std::numeric_limits<std::int32_t>::max())) {
     return std::nullopt;

@@ -22,8 +22,9 @@ namespace vexa::CollectorForm {
 // an empty box: it adds nothing to any box or area and is an outer contour.
 void CollectShapeDataDivBezier(std::int32_t parLevel, double parTolerance);
 
-// A millimetre value on the grid (times 10000, truncated toward zero); nothing when it
-// does not fit 32 bits.
+// A millimetre value on the grid (times 10000, truncated toward zero, except that a value
+// within rounding noise of a grid line lies on it: 99.99999999999999 mm is 1000000);
+// nothing when it does not fit 32 bits.
 std::optional<std::int32_t> ToGrid(double mm);
 
 // Fills sbp.BezierINT from sbp.Bezier; false (and no integer copy) when a coordinate does

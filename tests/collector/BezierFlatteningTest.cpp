@@ -49,6 +49,18 @@ TEST(ToGrid, TruncatesTowardZeroAndRejectsWhatDoesNotFit) {
   EXPECT_EQ(ToGrid(std::numeric_limits<double>::infinity()), std::nullopt);
 }
 
+TEST(ToGrid, RoundingNoiseOfThePointRoundTripLandsOnTheGridLine) {
+  // 100 mm drawn, read through points: a few units in the last place either side.
+  EXPECT_EQ(ToGrid(99.99999999999999), 1000000);
+  EXPECT_EQ(ToGrid(100.00000000000001), 1000000);
+  EXPECT_EQ(ToGrid(9.9999999999999822), 100000);
+  EXPECT_EQ(ToGrid(-9.9999999999999822), -100000);
+  EXPECT_EQ(ToGrid(199999.99999999997), 2000000000);
+  // A real fraction of a grid step is still cut off.
+  EXPECT_EQ(ToGrid(99.99999), 999999);
+  EXPECT_EQ(ToGrid(0.29), 2900);
+}
+
 TEST_F(Flattening, ARectangleGivesFiveNodesAndItsOwnBox) {
   StoreShapes({ShapeFromTexts({"M 0,0 L 100,0 L 100,50 L 0,50 Z"})});
   CollectShapeDataDivBezier(5, 0.001);
