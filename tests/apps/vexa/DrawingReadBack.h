@@ -39,6 +39,9 @@ struct TMmPath {
   std::string Id;  // the element id ("" when it has none)
 };
 
+// The box around a path's anchors (empty for a path without any).
+TMmBox AnchorBox(const TMmPath& path);
+
 // A written drawing, loaded; the test fails (ADD_FAILURE) when it cannot be read.
 class TDrawing {
  public:
