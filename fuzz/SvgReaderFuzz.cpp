@@ -1,7 +1,8 @@
-// libFuzzer target for the SVG reader and writer: any bytes are read as a drawing; a
-// drawing that reads is changed as a tool would change it (every top-level item moved,
-// the first one scaled, duplicated and restyled, the last one deleted, a new path
-// added), written, and must read again.
+// libFuzzer target for the SVG reader and writer: any bytes are read as a drawing (or
+// give a one-line error); a drawing that reads is written unchanged, then changed as a
+// tool would change it (every top-level item moved, the first one scaled, duplicated,
+// restyled and reshaped, the last one deleted, a new path added) and written again;
+// both texts must read again.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -56,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error.empty() || error.find('\n') != std::string::npos) __builtin_trap();
     return 0;
   }
-  if (file->SaveToText().empty()) __builtin_trap();  // an unchanged drawing always writes
+  // An unchanged drawing always writes, and what it writes reads.
+  const std::string unchanged = file->SaveToText();
+  if (unchanged.empty() || !vexa::svg::TSvgFile::LoadFromText(unchanged, "unchanged.svg", error)) __builtin_trap();
   ChangeLikeATool(*file->Document());
   const std::string written = file->SaveToText();
   if (written.empty()) return 0;  // new geometry under a transform that cannot be inverted

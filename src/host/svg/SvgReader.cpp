@@ -394,6 +394,8 @@ class Reader {
     result.strokeColor = ColorOfPaint(ResolveCurrentColor(style.stroke, style.color), ServerName(style.stroke));
     result.stroked = result.strokeColor.kind != document::TColorKind::None;
     result.strokeWidth = style.strokeWidth * AverageScale(ctm);
+    // An absurd width under a huge scale is as wide as a number gets.
+    if (!std::isfinite(result.strokeWidth)) result.strokeWidth = std::numeric_limits<double>::max();
     return result;
   }
 

@@ -14,13 +14,22 @@
 // The active layer is the one sodipodi:namedview names as inkscape:current-layer (or
 // the layer holding the element it names), else the topmost.
 //
+// Items: path, rect, circle, ellipse, line, polyline and polygon give a path, or a
+// compound path with a member per subpath; g, a and nested svg a group; text a text
+// frame (bounds: TextEstimate.h); image a placed item, or a raster item for a data:
+// URI; use a symbol item with the bounds of what it shows; foreignObject and unknown
+// SVG elements non-native items with their x, y, width and height. A switch shows its
+// first child whose conditions hold (Conditions.h). Resources, descriptions, elements of
+// other namespaces and display:none elements (hidden layers included) are not read;
+// they stay in the file. Geometry is mapped through every transform to document
+// points, stroke widths by the transform's average scale.
+//
 // Limits that bound the work on hostile files: at most kMaxItems items with at most
 // kMaxAnchors anchors; entity references expanded into at most 64 MiB in all
 // (XmlDocument); `use` references followed at most kMaxUseDepth deep and, over the
 // whole file, through at most kMaxUseElements elements with kMaxUseAnchors anchors (a
-// `use` past them
-// counts as empty and gets a box of no size at its position); nesting itself is bounded
-// by the XML parser.
+// `use` past them counts as empty: a box of no size at its position). Nesting itself is
+// bounded by the XML parser.
 #pragma once
 
 #include <cstddef>

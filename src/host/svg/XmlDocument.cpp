@@ -1,6 +1,7 @@
 #include "host/svg/XmlDocument.h"
 
 #include "host/svg/EntityExpansion.h"
+#include "host/svg/XmlSourceText.h"
 
 #include <libxml/entities.h>
 #include <libxml/globals.h>
@@ -399,65 +400,6 @@ void ClearPrivate(xmlNodePtr root) {
   for (xmlNodePtr node = root; node != nullptr; node = NextElementInOrder(node, root)) node->_private = nullptr;
 }
 
-// Where the root element's start tag ends (just after its '>') in well-formed XML text:
-// past the declaration, comments, processing instructions and the document type with
-// its internal subset. 0 when it cannot be found.
-std::size_t RootStartTagEnd(std::string_view text) {
-  std::size_t i = 0;
-  auto startsWith = [&](std::string_view prefix) { return text.substr(i, prefix.size()) == prefix; };
-  auto skipPast = [&](std::string_view end) {
-    const std::size_t at = text.find(end, i);
-    i = at == std::string_view::npos ? text.size() : at + end.size();
-  };
-  auto skipQuoted = [&] {
-    const char quote = text[i];
-    const std::size_t at = text.find(quote, i + 1);
-    i = at == std::string_view::npos ? text.size() : at + 1;
-  };
-  constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-  if (startsWith(kUtf8Bom)) i += kUtf8Bom.size();
-  while (i < text.size()) {
-    const char c = text[i];
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-      ++i;
-    } else if (startsWith("<?")) {
-      skipPast("?>");
-    } else if (startsWith("<!--")) {
-      skipPast("-->");
-    } else if (startsWith("<!DOCTYPE")) {
-      int depth = 0;
-      for (i += 9; i < text.size();) {
-        if (text[i] == '"' || text[i] == '\'') {
-          skipQuoted();
-        } else if (startsWith("<!--")) {
-          skipPast("-->");
-        } else if (startsWith("<?")) {
-          skipPast("?>");
-        } else {
-          const char d = text[i++];
-          if (d == '[') ++depth;
-          if (d == ']') --depth;
-          if (d == '>' && depth <= 0) break;
-        }
-      }
-    } else if (c == '<') {
-      for (++i; i < text.size();) {
-        if (text[i] == '"' || text[i] == '\'') {
-          skipQuoted();
-        } else if (text[i++] == '>') {
-          return i;
-        }
-      }
-      return 0;
-    } else {
-      return 0;
-    }
-  }
-  return 0;
-}
-
-bool EndsEmptyElement(std::string_view startTag) { return startTag.size() >= 2 && startTag.substr(startTag.size() - 2) == "/>"; }
-
 // Whether the file's declaration names UTF-8 or no encoding (the saved text is UTF-8).
 bool IsUtf8File(const xmlDoc* doc) {
   return doc->encoding == nullptr || xmlStrcasecmp(doc->encoding, Xml("UTF-8")) == 0;
@@ -471,12 +413,11 @@ struct XmlDocumentData {
   xmlDocPtr doc = nullptr;
   std::vector<xmlNodePtr> nodes{nullptr};  // handle 0 names nothing
   bool hadDeclaration = true;
-  // The file's text up to the end of the root's start tag, written again as it was while
-  // neither changes (libxml2 would lay out the document type and the root's namespace
-  // declarations its own way); empty when that cannot be kept.
-  std::string head;
-  bool rootStartTagChanged = false;
   ExpansionLedger ledger;  // doc->_private points here
+
+  // The file's text, so that saving writes what did not change as it was; empty when
+  // it cannot be kept (not UTF-8, or read by the push parser).
+  std::optional<SourceText> source;
 
   XmlDocumentData() { xmlInitParser(); }
   ~XmlDocumentData() { FreeDocument(); }
@@ -488,6 +429,7 @@ struct XmlDocumentData {
     if (doc != nullptr) xmlFreeDoc(doc);
     doc = nullptr;
     ledger = ExpansionLedger{};
+    source.reset();
     std::fill(nodes.begin(), nodes.end(), nullptr);
   }
 
@@ -500,26 +442,22 @@ struct XmlDocumentData {
     return XmlElement(this, static_cast<ElementHandle>(reinterpret_cast<std::uintptr_t>(node->_private)));
   }
 
-  // Records a change of an element's start tag.
-  void NoteChangeOf(const xmlNode* node) {
-    if (node == xmlDocGetRootElement(doc)) rootStartTagChanged = true;
+  void NoteStartTagChange(const xmlNode* node) {
+    if (source) source->NoteStartTagChange(node);
+  }
+  void NoteContentChange(const xmlNode* node) {
+    if (source) source->NoteContentChange(node);
+  }
+  void NoteRemoval(const xmlNode* node) {
+    if (source) source->NoteRemoval(node);
   }
 
-  // The saved text with the file's own head put back, when it still says the same.
-  std::string WithFileHead(std::string saved) const {
-    if (head.empty() || rootStartTagChanged) return saved;
-    const std::size_t savedHeadEnd = RootStartTagEnd(saved);
-    if (savedHeadEnd == 0) return saved;
-    const bool savedEmpty = EndsEmptyElement(std::string_view(saved).substr(0, savedHeadEnd));
-    std::string fileHead = head;
-    if (EndsEmptyElement(fileHead) && !savedEmpty) {
-      // The root has children now: its start tag is no longer an empty-element tag.
-      fileHead.erase(fileHead.size() - 2);
-      fileHead += '>';
-    } else if (!EndsEmptyElement(fileHead) && savedEmpty) {
-      return saved;
-    }
-    return fileHead + saved.substr(savedHeadEnd);
+  // After parsing a UTF-8 text: every element gets its handle, in document order, and
+  // the text is kept.
+  void KeepSource(std::string_view text, const SourceRecorder& recorder) {
+    const xmlNodePtr root = xmlDocGetRootElement(doc);
+    for (xmlNodePtr node = root; node != nullptr; node = NextElementInOrder(node, nullptr)) Wrap(node);
+    source = SourceText::Kept(text, root, recorder, nodes.size());
   }
 
   xmlNodePtr Node(ElementHandle handle) const { return handle < nodes.size() ? nodes[handle] : nullptr; }
@@ -544,7 +482,9 @@ struct XmlDocumentData {
       return {XmlStatus::FileUnreadable, "the file is larger than 2 GiB"};
     }
     ErrorCollector errors;
-    xmlDocPtr parsed = ParseWhole(text, errors);
+    SourceRecorder recorder(text);
+    xmlDocPtr parsed = ParseWhole(text, errors, recorder);
+    bool whole = parsed != nullptr;
     if (parsed == nullptr && errors.hugeLookup) {
       // libxml2's reader of a whole buffer refuses some files above 10 MB that end
       // inside a long attribute value (an embedded image, say); its push parser reads
@@ -556,9 +496,8 @@ struct XmlDocumentData {
     doc = parsed;
     doc->_private = &ledger;
     hadDeclaration = StartsWithDeclaration(text);
-    head.clear();
-    rootStartTagChanged = false;
-    if (IsUtf8File(doc)) head = std::string(text.substr(0, RootStartTagEnd(text)));
+    source.reset();
+    if (whole && IsUtf8File(doc)) KeepSource(text, recorder);
     return {};
   }
 
@@ -571,10 +510,11 @@ struct XmlDocumentData {
     return parsed;
   }
 
-  static xmlDocPtr ParseWhole(std::string_view text, ErrorCollector& errors) {
+  static xmlDocPtr ParseWhole(std::string_view text, ErrorCollector& errors, SourceRecorder& recorder) {
     LibxmlScope scope(&errors);
     xmlParserCtxtPtr context = xmlNewParserCtxt();
     if (context == nullptr) return nullptr;
+    recorder.Attach(context);
     xmlDocPtr parsed =
         xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions);
     const bool wellFormed = context->wellFormed != 0;
@@ -626,17 +566,18 @@ struct XmlDocumentData {
       xmlNewNs(node, Xml(""), nullptr);
     }
     xmlSetNs(node, ns);
+    NoteContentChange(node->parent);
     return Wrap(node);
   }
 
   // A deep copy of `source` linked in as the last child of `parent` (when `before` is
   // null) or just before `before`.
-  XmlElement LinkCopy(xmlNodePtr source, xmlNodePtr parent, xmlNodePtr before) {
-    if (!IsElement(source) || !IsElement(parent)) return {};
+  XmlElement LinkCopy(xmlNodePtr original, xmlNodePtr parent, xmlNodePtr before) {
+    if (!IsElement(original) || !IsElement(parent)) return {};
     ErrorCollector errors;
     LibxmlScope scope(&errors);
     xmlNodePtr copy = nullptr;
-    if (xmlDOMWrapCloneNode(nullptr, source->doc, source, &copy, doc, parent, 1, 0) != 0 || copy == nullptr) {
+    if (xmlDOMWrapCloneNode(nullptr, original->doc, original, &copy, doc, parent, 1, 0) != 0 || copy == nullptr) {
       return {};
     }
     ClearPrivate(copy);
@@ -644,8 +585,10 @@ struct XmlDocumentData {
       xmlFreeNode(copy);
       return {};
     }
+    NoteContentChange(parent);
     return Wrap(copy);
   }
+
 };
 
 // ---- XmlElement
@@ -712,7 +655,7 @@ std::vector<XmlAttribute> XmlElement::Attributes() const {
 bool XmlElement::SetAttribute(std::string_view namespaceUri, std::string_view localName, std::string_view value) {
   xmlNodePtr node = XmlDocumentData::NodeOf(*this);
   if (node == nullptr || !IsXmlName(localName) || !IsXmlText(value)) return false;
-  data_->NoteChangeOf(node);
+  data_->NoteStartTagChange(node);
   const std::string name(localName);
   const std::string text(value);
   xmlNsPtr ns = nullptr;
@@ -740,7 +683,7 @@ bool XmlElement::RemoveAttribute(std::string_view namespaceUri, std::string_view
   if (node == nullptr) return false;
   xmlAttrPtr attribute = FindAttribute(node, namespaceUri, localName);
   if (attribute == nullptr) return false;
-  data_->NoteChangeOf(node);
+  data_->NoteStartTagChange(node);
   return xmlRemoveProp(attribute) == 0;
 }
 
@@ -780,7 +723,7 @@ bool XmlElement::Rename(std::string_view localName) {
   xmlNodePtr node = XmlDocumentData::NodeOf(*this);
   if (node == nullptr || !IsXmlName(localName)) return false;
   const std::string name(localName);
-  data_->NoteChangeOf(node);
+  data_->NoteStartTagChange(node);
   xmlNodeSetName(node, Xml(name.c_str()));
   return localName == Text(node->name);
 }
@@ -788,6 +731,7 @@ bool XmlElement::Rename(std::string_view localName) {
 bool XmlElement::Remove() {
   xmlNodePtr node = XmlDocumentData::NodeOf(*this);
   if (node == nullptr || !IsElement(node->parent)) return false;
+  data_->NoteRemoval(node);
   data_->Forget(node);
   xmlUnlinkNode(node);
   xmlFreeNode(node);
@@ -838,8 +782,7 @@ XmlDocument XmlDocument::Clone() const {
   copy.data_->doc = doc;
   doc->_private = &copy.data_->ledger;
   copy.data_->hadDeclaration = data_->hadDeclaration;
-  copy.data_->head = data_->head;
-  copy.data_->rootStartTagChanged = data_->rootStartTagChanged;
+  copy.data_->source = data_->source;
   copy.data_->nodes.assign(data_->nodes.size(), nullptr);
   xmlNodePtr original = xmlDocGetRootElement(data_->doc);
   xmlNodePtr twin = xmlDocGetRootElement(doc);
@@ -888,6 +831,10 @@ std::optional<std::string> XmlDocument::SaveToString() const {
   if (!data_ || data_->doc == nullptr) return std::nullopt;
   ErrorCollector errors;
   LibxmlScope scope(&errors);
+  if (data_->source) {
+    std::optional<std::string> text = data_->source->Write(xmlDocGetRootElement(data_->doc));
+    if (text && errors.firstFatal.empty() && errors.firstError.empty()) return text;
+  }
   xmlBufferPtr buffer = xmlBufferCreate();
   if (buffer == nullptr) return std::nullopt;
   std::optional<std::string> text;
@@ -896,8 +843,7 @@ std::optional<std::string> XmlDocument::SaveToString() const {
   if (save != nullptr) {
     const long written = xmlSaveDoc(save, data_->doc);
     if (xmlSaveClose(save) >= 0 && written >= 0 && errors.firstFatal.empty() && errors.firstError.empty()) {
-      text = data_->WithFileHead(
-          std::string(Text(xmlBufferContent(buffer)), static_cast<std::size_t>(xmlBufferLength(buffer))));
+      text = std::string(Text(xmlBufferContent(buffer)), static_cast<std::size_t>(xmlBufferLength(buffer)));
     }
   }
   xmlBufferFree(buffer);

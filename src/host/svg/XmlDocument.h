@@ -1,6 +1,8 @@
 // An XML document for reading and writing SVG files, kept whole so that saving it
 // writes back everything that was not changed: comments, processing instructions, the
-// document type with its entity declarations, unknown elements and namespaces.
+// document type with its entity declarations, unknown elements and namespaces. A UTF-8
+// file keeps its own text too: saving writes its bytes for every element whose start
+// tag and content did not change, and libxml2's writing only for what did.
 //
 // Parsing is safe on hostile files: nothing outside the text is ever loaded (no external
 // DTD, entity or network access), entity expansion and element nesting are bounded, and
@@ -168,8 +170,10 @@ class XmlDocument {
   // The texts of the comments outside the root element, in document order.
   std::vector<std::string> Comments() const;
 
-  // The document as UTF-8 text, with an XML declaration when the loaded text had one.
-  // Empty when nothing is loaded or the tree cannot be written.
+  // The document as UTF-8 text: a UTF-8 file's own text where nothing changed (a
+  // changed start tag is written anew, attributes on one line; new elements as libxml2
+  // writes them); otherwise libxml2's writing of the tree, with an XML declaration when
+  // the loaded text had one. Empty when nothing is loaded or the tree cannot be written.
   std::optional<std::string> SaveToString() const;
 
  private:

@@ -36,7 +36,8 @@ constexpr std::string_view kDrawingHostFile = R"svg(<?xml version="1.0" encoding
 	<!ENTITY ns_ai "http://ns.adobe.com/AdobeIllustrator/10.0/">
 	<!ENTITY st0 "fill:#FF0000;stroke:#000000;">
 ]>
-<svg version="1.1" xmlns="&ns_svg;" xmlns:xlink="&ns_xlink;" xmlns:i="&ns_ai;" xmlns:x="urn:unknown" x:mark="1" id="Layer_1" width="200px" height="100px" viewBox="0 0 200 100" xml:space="preserve">
+<svg version="1.1" id="Layer_1" xmlns="&ns_svg;" xmlns:xlink="&ns_xlink;" xmlns:i="&ns_ai;" xmlns:x="urn:unknown" x:mark="1"
+	 width="200px" height="100px" viewBox="0 0 200 100" xml:space="preserve">
 <!-- a comment inside -->
 <switch>
 	<foreignObject requiredExtensions="&ns_ai;" x="0" y="0" width="1" height="1">
@@ -46,7 +47,8 @@ constexpr std::string_view kDrawingHostFile = R"svg(<?xml version="1.0" encoding
 		<title id="vexa-1">taken</title>
 		<path id="moved" style="&st0;" d="M10,10h20v20H10z"/>
 		<g id="group" transform="translate(50 10)">
-			<rect id="inGroup" x="0" y="0" width="20" height="10" fill="#00FF00"/>
+			<rect id="inGroup" x="0" y="0"
+				width="20" height="10" fill="#00FF00"/>
 			<circle id="round" cx="30" cy="5" r="5"/>
 		</g>
 		<path id="compound" fill-rule="evenodd" style="fill:#0000FF;opacity:0.5" d="M100,10h40v40h-40z M110,20h20v20h-20z"/>
