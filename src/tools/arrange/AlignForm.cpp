@@ -7,6 +7,7 @@
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/CheckBoxes.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Panels.h"
@@ -79,15 +80,7 @@ std::array<double, 7> Candidates(double centre, double referenceSize, double mov
           high - movingSize / 2, high, high + movingSize / 2};
 }
 
-template <class T>
-T* Place(widgets::TComponent* owner, widgets::TWinControl* parent, const char* name, int left, int top, int width,
-         int height) {
-  auto* control = new T(owner);
-  control->SetName(name);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
+using widgets::Place;
 
 // Three bars side by side (a row) or one above the other (a column), the picture of the
 // distribute buttons.

@@ -4,6 +4,7 @@
 #include "dialogs/VexaDialogs.h"
 #include "host/IllustratorTLB.h"
 #include "platform/widgets/Buttons.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/Panels.h"
 #include "tools/arrange/ReplaceProgressForm.h"
 #include "ui/TranslateForm.h"
@@ -37,15 +38,7 @@ bool MasterAnswers() {
   }
 }
 
-template <class T>
-T* Place(widgets::TComponent* owner, widgets::TWinControl* parent, const char* name, int left, int top, int width,
-         int height) {
-  auto* control = new T(owner);
-  control->SetName(name);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
+using widgets::Place;
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
-#include "tools/cost/FormLayout.h"
+#include "platform/widgets/Design.h"
 #include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
 
@@ -26,24 +26,24 @@ TCostAddFm::TCostAddFm(widgets::TComponent* owner) : TForm(owner) {
   SetClientWidth(289);
   SetClientHeight(129);
 
-  GroupBox1 = CostForm::AddControl<widgets::TGroupBox>(this, this, "GroupBox1", 6, 4, 277, 85);
+  GroupBox1 = widgets::Place<widgets::TGroupBox>(this, this, "GroupBox1", 6, 4, 277, 85);
   GroupBox1->SetCaption("Add/remove position");
-  Label1 = CostForm::AddControl<widgets::TLabel>(this, GroupBox1, "Label1", 10, 24, 60, 13);
+  Label1 = widgets::Place<widgets::TLabel>(this, GroupBox1, "Label1", 10, 24, 60, 13);
   Label1->SetCaption("Name");
-  Edit1 = CostForm::AddControl<widgets::TEdit>(this, GroupBox1, "Edit1", 76, 20, 190, 21);
+  Edit1 = widgets::Place<widgets::TEdit>(this, GroupBox1, "Edit1", 76, 20, 190, 21);
   Edit1->SetText("New Position");
-  Label2 = CostForm::AddControl<widgets::TLabel>(this, GroupBox1, "Label2", 10, 54, 60, 13);
+  Label2 = widgets::Place<widgets::TLabel>(this, GroupBox1, "Label2", 10, 54, 60, 13);
   Label2->SetCaption("Price");
-  Edit2 = CostForm::AddControl<VexaNumericEdit::TVexaNumericEdit>(this, GroupBox1, "Edit2", 76, 50, 190, 21);
+  Edit2 = widgets::Place<VexaNumericEdit::TVexaNumericEdit>(this, GroupBox1, "Edit2", 76, 50, 190, 21);
   VexaNumericEdit::TVexaNumericEditDesign price;
   price.ValueType = VexaNumericEdit::vtFloat;
   price.Value = 100;
   VexaNumericEdit::ApplyDesign(*Edit2, price);
 
-  Button1 = CostForm::AddControl<widgets::TButton>(this, this, "Button1", 127, 97, 75, 25);
+  Button1 = widgets::Place<widgets::TButton>(this, this, "Button1", 127, 97, 75, 25);
   Button1->SetCaption("OK");
   Button1->SetModalResult(widgets::mrOk);
-  OKButton = CostForm::AddControl<widgets::TButton>(this, this, "OKButton", 208, 97, 75, 25);
+  OKButton = widgets::Place<widgets::TButton>(this, this, "OKButton", 208, 97, 75, 25);
   OKButton->SetCaption("Cancel");
   OKButton->SetModalResult(widgets::mrCancel);
 

@@ -20,7 +20,7 @@
 #include "platform/widgets/ToolBar.h"
 #include "tools/cost/CostAddForm.h"
 #include "tools/cost/CostVars.h"
-#include "tools/cost/FormLayout.h"
+#include "platform/widgets/Design.h"
 #include "ui/ConvertUnits.h"
 #include "ui/ParametersLoader.h"
 #include "ui/TranslateForm.h"
@@ -30,7 +30,6 @@ namespace vexa::CostConfigForm {
 
 namespace {
 
-using CostForm::AddControl;
 using CostVars::kCostSection;
 
 constexpr char16_t kEscape = 27;
@@ -84,7 +83,7 @@ widgets::TBitmap Picture(TPicture picture) {
 
 widgets::TComboBox* AddList(TCostConfigFm* window, widgets::TWinControl* page, const char* name, int top,
                             std::initializer_list<const char*> items) {
-  auto* box = AddControl<widgets::TComboBox>(window, page, name, 150, top, 145, 21);
+  auto* box = widgets::Place<widgets::TComboBox>(window, page, name, 150, top, 145, 21);
   box->SetStyle(widgets::csDropDownList);
   for (const char* item : items) box->Items().Add(item);
   box->SetItemIndex(0);
@@ -93,7 +92,7 @@ widgets::TComboBox* AddList(TCostConfigFm* window, widgets::TWinControl* page, c
 
 VexaNumericEdit::TVexaNumericEdit* AddLength(TCostConfigFm* window, widgets::TWinControl* page, const char* name,
                                              int top, double value) {
-  auto* field = AddControl<VexaNumericEdit::TVexaNumericEdit>(window, page, name, 150, top, 145, 21);
+  auto* field = widgets::Place<VexaNumericEdit::TVexaNumericEdit>(window, page, name, 150, top, 145, 21);
   VexaNumericEdit::TVexaNumericEditDesign design;
   design.ValueType = VexaNumericEdit::vtFloat;
   design.Value = value;
@@ -104,21 +103,21 @@ VexaNumericEdit::TVexaNumericEdit* AddLength(TCostConfigFm* window, widgets::TWi
 
 widgets::TLabel* AddLabel(TCostConfigFm* window, widgets::TWinControl* page, const char* name, int top,
                           const char* caption) {
-  auto* label = AddControl<widgets::TLabel>(window, page, name, 10, top + 4, 130, 13);
+  auto* label = widgets::Place<widgets::TLabel>(window, page, name, 10, top + 4, 130, 13);
   label->SetCaption(caption);
   return label;
 }
 
 widgets::TToolButton* AddToolButton(TCostConfigFm* window, widgets::TToolBar* bar, const char* name, int left,
                                     TPicture picture, int tag) {
-  auto* button = AddControl<widgets::TToolButton>(window, bar, name, left, 0, 23, 22);
+  auto* button = widgets::Place<widgets::TToolButton>(window, bar, name, left, 0, 23, 22);
   button->SetImageIndex(picture);
   button->SetTag(tag);
   return button;
 }
 
 widgets::TListView* AddPriceList(TCostConfigFm* window, widgets::TWinControl* group, const char* name, int tag) {
-  auto* list = AddControl<widgets::TListView>(window, group, name, 8, 46, 474, 100);
+  auto* list = widgets::Place<widgets::TListView>(window, group, name, 8, 46, 474, 100);
   list->SetViewStyle(widgets::vsReport);
   list->SetReadOnly(true);
   list->SetRowSelect(true);
@@ -193,8 +192,8 @@ TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TForm(owner) {
     ImageList1->Add(Picture(picture));
   }
 
-  PageControl1 = AddControl<widgets::TPageControl>(this, this, "PageControl1", 4, 4, 502, 370);
-  TabSheet1 = AddControl<widgets::TTabSheet>(this, PageControl1, "TabSheet1", 4, 24, 494, 342);
+  PageControl1 = widgets::Place<widgets::TPageControl>(this, this, "PageControl1", 4, 4, 502, 370);
+  TabSheet1 = widgets::Place<widgets::TTabSheet>(this, PageControl1, "TabSheet1", 4, 24, 494, 342);
   TabSheet1->SetCaption("Main");
   Label1 = AddLabel(this, TabSheet1, "Label1", 10, "Units");
   ecUnits = AddList(this, TabSheet1, "ecUnits", 10, {"M", "inch"});
@@ -210,16 +209,16 @@ TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TForm(owner) {
   Label6 = AddLabel(this, TabSheet1, "Label6", 160, "Count sheet as");
   ecSA = AddList(this, TabSheet1, "ecSA", 160, {"Length", "Area"});
   Label7 = AddLabel(this, TabSheet1, "Label7", 190, "Show");
-  ecOutput = AddControl<widgets::TCheckListBox>(this, TabSheet1, "ecOutput", 150, 190, 200, 140);
+  ecOutput = widgets::Place<widgets::TCheckListBox>(this, TabSheet1, "ecOutput", 150, 190, 200, 140);
   for (const char* entry : kColumnEntries) ecOutput->Items().Add(entry);
-  ecSort = AddControl<widgets::TCheckBox>(this, TabSheet1, "ecSort", 310, 10, 170, 17);
+  ecSort = widgets::Place<widgets::TCheckBox>(this, TabSheet1, "ecSort", 310, 10, 170, 17);
   ecSort->SetCaption("Sort by color name");
 
-  TabSheet2 = AddControl<widgets::TTabSheet>(this, PageControl1, "TabSheet2", 4, 24, 494, 342);
+  TabSheet2 = widgets::Place<widgets::TTabSheet>(this, PageControl1, "TabSheet2", 4, 24, 494, 342);
   TabSheet2->SetCaption("Prices");
-  GroupBox1 = AddControl<widgets::TGroupBox>(this, TabSheet2, "GroupBox1", 2, 2, 490, 166);
+  GroupBox1 = widgets::Place<widgets::TGroupBox>(this, TabSheet2, "GroupBox1", 2, 2, 490, 166);
   GroupBox1->SetCaption("Material");
-  ToolBar2 = AddControl<widgets::TToolBar>(this, GroupBox1, "ToolBar2", 8, 16, 474, 29);
+  ToolBar2 = widgets::Place<widgets::TToolBar>(this, GroupBox1, "ToolBar2", 8, 16, 474, 29);
   ToolBar2->SetImages(ImageList1);
   ToolButton4 = AddToolButton(this, ToolBar2, "ToolButton4", 0, piAdd, kMaterialTag);
   ToolButton5 = AddToolButton(this, ToolBar2, "ToolButton5", 23, piRemove, kMaterialTag);
@@ -227,9 +226,9 @@ TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TForm(owner) {
   ToolButton7 = AddToolButton(this, ToolBar2, "ToolButton7", 69, piUp, kMaterialTag);
   ToolButton8 = AddToolButton(this, ToolBar2, "ToolButton8", 92, piDown, kMaterialTag);
   ecpM = AddPriceList(this, GroupBox1, "ecpM", kMaterialTag);
-  GroupBox2 = AddControl<widgets::TGroupBox>(this, TabSheet2, "GroupBox2", 2, 172, 490, 166);
+  GroupBox2 = widgets::Place<widgets::TGroupBox>(this, TabSheet2, "GroupBox2", 2, 172, 490, 166);
   GroupBox2->SetCaption("Service");
-  ToolBar1 = AddControl<widgets::TToolBar>(this, GroupBox2, "ToolBar1", 8, 16, 474, 29);
+  ToolBar1 = widgets::Place<widgets::TToolBar>(this, GroupBox2, "ToolBar1", 8, 16, 474, 29);
   ToolBar1->SetImages(ImageList1);
   ToolButton1 = AddToolButton(this, ToolBar1, "ToolButton1", 0, piAdd, kServiceTag);
   ToolButton2 = AddToolButton(this, ToolBar1, "ToolButton2", 23, piRemove, kServiceTag);
@@ -252,11 +251,11 @@ TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TForm(owner) {
   ecpM->OnDblClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton6Click);
   ecpC->OnDblClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton6Click);
 
-  Button1 = AddControl<widgets::TButton>(this, this, "Button1", 350, 382, 75, 25);
+  Button1 = widgets::Place<widgets::TButton>(this, this, "Button1", 350, 382, 75, 25);
   Button1->SetCaption("OK");
   Button1->SetModalResult(widgets::mrOk);
   Button1->OnClick = widgets::BindEvent(this, &TCostConfigFm::Button1Click);
-  OKButton = AddControl<widgets::TButton>(this, this, "OKButton", 431, 382, 75, 25);
+  OKButton = widgets::Place<widgets::TButton>(this, this, "OKButton", 431, 382, 75, 25);
   OKButton->SetCaption("Cancel");
   OKButton->SetModalResult(widgets::mrCancel);
 

@@ -8,7 +8,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
 #include "tools/cost/CostVars.h"
-#include "tools/cost/FormLayout.h"
+#include "platform/widgets/Design.h"
 #include "ui/ConvertUnits.h"
 #include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
@@ -23,7 +23,7 @@ constexpr double kMissingCost = 100;
 
 VexaNumericEdit::TVexaNumericEdit* AddPriceField(TCostEditFm* window, widgets::TWinControl* parent, const char* name,
                                                  int top) {
-  auto* field = CostForm::AddControl<VexaNumericEdit::TVexaNumericEdit>(window, parent, name, 220, top, 100, 21);
+  auto* field = widgets::Place<VexaNumericEdit::TVexaNumericEdit>(window, parent, name, 220, top, 100, 21);
   VexaNumericEdit::TVexaNumericEditDesign design;
   design.ValueType = VexaNumericEdit::vtFloat;
   design.Value = 100;
@@ -38,7 +38,6 @@ double ReadItemCost(const std::string& priceFile, const std::string& name, doubl
 }
 
 TCostEditFm::TCostEditFm(widgets::TComponent* owner) : TForm(owner) {
-  using CostForm::AddControl;
   SetCaption("Vexa");
   SetBorderStyle(widgets::bsSingle);
   SetBorderIcons({widgets::biSystemMenu});
@@ -48,24 +47,24 @@ TCostEditFm::TCostEditFm(widgets::TComponent* owner) : TForm(owner) {
   SetClientWidth(345);
   SetClientHeight(136);
 
-  GroupBox1 = AddControl<widgets::TGroupBox>(this, this, "GroupBox1", 6, 4, 333, 93);
+  GroupBox1 = widgets::Place<widgets::TGroupBox>(this, this, "GroupBox1", 6, 4, 333, 93);
   GroupBox1->SetCaption("Edit");
-  Label1 = AddControl<widgets::TLabel>(this, GroupBox1, "Label1", 10, 24, 40, 13);
+  Label1 = widgets::Place<widgets::TLabel>(this, GroupBox1, "Label1", 10, 24, 40, 13);
   Label1->SetCaption("Sheet");
-  ComboBox1 = AddControl<widgets::TComboBox>(this, GroupBox1, "ComboBox1", 56, 20, 120, 21);
+  ComboBox1 = widgets::Place<widgets::TComboBox>(this, GroupBox1, "ComboBox1", 56, 20, 120, 21);
   ComboBox1->OnChange = widgets::BindEvent(this, &TCostEditFm::ComboBox1Change);
-  Label2 = AddControl<widgets::TLabel>(this, GroupBox1, "Label2", 184, 24, 30, 13);
+  Label2 = widgets::Place<widgets::TLabel>(this, GroupBox1, "Label2", 184, 24, 30, 13);
   Label2->SetCaption("Price");
   VexaNumericEdit1 = AddPriceField(this, GroupBox1, "VexaNumericEdit1", 20);
-  Label3 = AddControl<widgets::TLabel>(this, GroupBox1, "Label3", 10, 58, 40, 13);
+  Label3 = widgets::Place<widgets::TLabel>(this, GroupBox1, "Label3", 10, 58, 40, 13);
   Label3->SetCaption("Service");
-  ComboBox2 = AddControl<widgets::TComboBox>(this, GroupBox1, "ComboBox2", 56, 54, 120, 21);
+  ComboBox2 = widgets::Place<widgets::TComboBox>(this, GroupBox1, "ComboBox2", 56, 54, 120, 21);
   ComboBox2->OnChange = widgets::BindEvent(this, &TCostEditFm::ComboBox2Change);
-  Label4 = AddControl<widgets::TLabel>(this, GroupBox1, "Label4", 184, 58, 30, 13);
+  Label4 = widgets::Place<widgets::TLabel>(this, GroupBox1, "Label4", 184, 58, 30, 13);
   Label4->SetCaption("Price");
   VexaNumericEdit2 = AddPriceField(this, GroupBox1, "VexaNumericEdit2", 54);
 
-  Button1 = AddControl<widgets::TButton>(this, this, "Button1", 264, 104, 75, 25);
+  Button1 = widgets::Place<widgets::TButton>(this, this, "Button1", 264, 104, 75, 25);
   Button1->SetCaption("OK");
   Button1->SetModalResult(widgets::mrOk);
 

@@ -5,6 +5,7 @@
 #include "host/IllustratorTLB.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
 #include "tools/generate/CropVars.h"
@@ -41,15 +42,7 @@ constexpr double kMarkStrokeWidth = 0.5;
 // Left edge of the fields inside the group boxes.
 constexpr int kFieldLeft = 96;
 
-template <class T>
-T* Place(widgets::TComponent* owner, widgets::TWinControl* parent, const char* name, int left, int top, int width,
-         int height) {
-  auto* control = new T(owner);
-  control->SetName(name);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
+using widgets::Place;
 
 widgets::TGroupBox* AddGroup(TCropFm& window, const char* name, const char* caption, int top, int height) {
   auto* group = Place<widgets::TGroupBox>(&window, &window, name, 8, top, 251, height);

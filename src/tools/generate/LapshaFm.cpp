@@ -5,6 +5,7 @@
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/CheckBoxes.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
 #include "tools/generate/ArtboardCorner.h"
@@ -42,15 +43,7 @@ constexpr int kLines = 2;
 // Left edge of the fields inside the group box.
 constexpr int kFieldLeft = 96;
 
-template <class T>
-T* Place(widgets::TComponent* owner, widgets::TWinControl* parent, const char* name, int left, int top, int width,
-         int height) {
-  auto* control = new T(owner);
-  control->SetName(name);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
+using widgets::Place;
 
 widgets::TLabel* AddLabel(TLapshFm& window, const char* name, const char* caption, int top) {
   auto* label = Place<widgets::TLabel>(&window, window.GroupBox1, name, 12, top + 3, 80, 13);

@@ -1,17 +1,17 @@
-// Building the designed controls of the cost windows.
+// Building a window's designed controls in its constructor.
 #pragma once
 
 #include <string_view>
 
 #include "platform/widgets/WinControl.h"
 
-namespace vexa::CostForm {
+namespace vexa::widgets {
 
 // A new control of kind T owned by `owner` (the window, which frees it), named and placed
 // on `parent` at left, top with width and height.
 template <class T>
-T* AddControl(widgets::TComponent* owner, widgets::TWinControl* parent, std::string_view name, int left, int top,
-              int width, int height) {
+T* Place(TComponent* owner, TWinControl* parent, std::string_view name, int left, int top, int width,
+         int height) {
   auto* control = new T(owner);
   control->SetName(name);
   control->SetParent(parent);
@@ -19,4 +19,4 @@ T* AddControl(widgets::TComponent* owner, widgets::TWinControl* parent, std::str
   return control;
 }
 
-}  // namespace vexa::CostForm
+}  // namespace vexa::widgets
