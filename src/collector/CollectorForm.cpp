@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "platform/widgets/Design.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Timer.h"
 
@@ -78,9 +79,7 @@ TCollectorFm::TCollectorFm(widgets::TComponent* owner) : TForm(owner) {
 }
 
 void TCollectorFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
 }
 
 void TCollectorFm::FormActivate(widgets::TObject*) {

@@ -1,6 +1,7 @@
 #include "dialogs/VexaDialogs.h"
 
 #include "platform/widgets/Buttons.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "ui/TranslateForm.h"
 
@@ -12,8 +13,6 @@ TDialogFm* DialogFm = nullptr;
 bool InputBoxDoubleCancel = false;
 
 namespace {
-
-constexpr char16_t kEscape = 27;
 
 // Holds the dialog being shown in DialogFm and frees it when the call ends, also when
 // showing it fails.
@@ -80,7 +79,7 @@ void TDialogFm::FormCreate(widgets::TObject*) {
 }
 
 void TDialogFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 bool ShowMessage(const std::string& Message_) {

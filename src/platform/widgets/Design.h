@@ -7,6 +7,16 @@
 
 namespace vexa::widgets {
 
+class TForm;
+
+// The creation step every tool window shares: the tool-window extended style (no task-bar
+// button), one more pixel of client height so the frame is laid out again with that
+// style, and key preview on, so that the window sees Escape before its controls do.
+void MakeToolWindow(TForm& window);
+
+// The key handler every tool window shares: Escape (27) closes the window.
+void CloseOnEscape(TForm& window, char16_t key);
+
 // A new control of kind T owned by `owner` (the window, which frees it), named and placed
 // on `parent` at left, top with width and height.
 template <class T>

@@ -3,6 +3,7 @@
 #include "dialogs/VexaDialogs.h"
 #include "platform/files/Files.h"
 #include "platform/widgets/Buttons.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
@@ -25,8 +26,6 @@ namespace vexa::VexaConfig {
 TConfFm* ConfFm = nullptr;
 
 namespace {
-
-constexpr char16_t kEscape = 27;
 
 #if defined(_WIN32)
 
@@ -140,7 +139,7 @@ void TConfFm::FormCreate(widgets::TObject*) {
 }
 
 void TConfFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 void TConfFm::HelpButtonClick(widgets::TObject*) { VexaDialogs::ShowMessage(HelpAddress()); }

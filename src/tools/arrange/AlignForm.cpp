@@ -31,7 +31,6 @@ using IllustratorTLB::PSP;
 using Illustrator_TLB::EHostError;
 using Illustrator_TLB::TPoint;
 
-constexpr char16_t kEscape = 27;
 constexpr int kButtonSize = 15;
 
 // Where the designer put the align buttons on the "Align" page, by number. Buttons 1 to
@@ -180,13 +179,11 @@ TAlignFm::~TAlignFm() {
 }
 
 void TAlignFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
 }
 
 void TAlignFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 void TAlignFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {

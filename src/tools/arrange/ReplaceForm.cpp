@@ -18,8 +18,6 @@ namespace {
 
 using ReplaceProgressForm::RPLOS;
 
-constexpr char16_t kEscape = 27;
-
 // Entries of caption group 32 that this window shows.
 constexpr int kMessageGroup = 32;
 constexpr int kSelectOneShape = 12;  // "Select ONE shape!"
@@ -78,13 +76,11 @@ TReplaceFm::~TReplaceFm() {
 }
 
 void TReplaceFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
 }
 
 void TReplaceFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 void TReplaceFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {

@@ -2,6 +2,7 @@
 
 #include "collector/CollectorForm.h"
 #include "host/IllustratorTLB.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Timer.h"
 
@@ -70,9 +71,7 @@ TReplaceProgressFm::~TReplaceProgressFm() {
 }
 
 void TReplaceProgressFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
 }
 
 void TReplaceProgressFm::FormActivate(widgets::TObject*) {

@@ -4,6 +4,7 @@
 #include "host/IllustratorTLB.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/CheckBoxes.h"
+#include "platform/widgets/Design.h"
 #include "ui/TranslateForm.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ namespace {
 
 using IllustratorTLB::PSP;
 
-constexpr char16_t kEscape = 27;
 // Where the running extremes start, below and above any size an object can have here.
 constexpr double kNoMaximum = -2147483647;
 constexpr double kNoMinimum = 2147483647;
@@ -86,13 +86,11 @@ TSetSizeFm::~TSetSizeFm() {
 }
 
 void TSetSizeFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
 }
 
 void TSetSizeFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 void TSetSizeFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {

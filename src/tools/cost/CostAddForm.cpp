@@ -10,12 +10,6 @@
 
 namespace vexa::CostAddForm {
 
-namespace {
-
-constexpr char16_t kEscape = 27;
-
-}  // namespace
-
 TCostAddFm::TCostAddFm(widgets::TComponent* owner) : TForm(owner) {
   SetCaption("Vexa");
   SetBorderStyle(widgets::bsSingle);
@@ -53,14 +47,12 @@ TCostAddFm::TCostAddFm(widgets::TComponent* owner) : TForm(owner) {
 }
 
 void TCostAddFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
   TranslateForm::LanguageObject(this);
 }
 
 void TCostAddFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 }  // namespace vexa::CostAddForm

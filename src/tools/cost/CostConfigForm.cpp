@@ -32,7 +32,6 @@ namespace {
 
 using CostVars::kCostSection;
 
-constexpr char16_t kEscape = 27;
 constexpr int kMaterialTag = 1;
 constexpr int kServiceTag = 0;
 constexpr double kPerMetre = 1000;
@@ -265,9 +264,7 @@ TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TForm(owner) {
 }
 
 void TCostConfigFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
   TranslateForm::LanguageObject(this);
 
   for (int i = 0; i < ecOutput->Items().Count(); ++i) ecOutput->SetChecked(i, true);
@@ -288,7 +285,7 @@ void TCostConfigFm::FormCreate(widgets::TObject*) {
 }
 
 void TCostConfigFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 double TCostConfigFm::UnitFactor() const { return ecUnits->ItemIndex() == 1 ? kPerInch : kPerMetre; }

@@ -17,7 +17,6 @@ namespace vexa::CostEditForm {
 
 namespace {
 
-constexpr char16_t kEscape = 27;
 // The price a picked item gets when its section has no "Cost".
 constexpr double kMissingCost = 100;
 
@@ -74,14 +73,12 @@ TCostEditFm::TCostEditFm(widgets::TComponent* owner) : TForm(owner) {
 }
 
 void TCostEditFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
   TranslateForm::LanguageObject(this);
 }
 
 void TCostEditFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 void TCostEditFm::ComboBox1Change(widgets::TObject*) {

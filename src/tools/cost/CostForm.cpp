@@ -7,6 +7,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/Menus.h"
@@ -31,7 +32,6 @@ TeCostFm* eCostFm = nullptr;
 
 namespace {
 
-constexpr char16_t kEscape = 27;
 // Room below the rows for the buttons, in pixels.
 constexpr int kButtonStrip = 60;
 constexpr int kButtonSize = 25;
@@ -157,13 +157,11 @@ void TeCostFm::LayOut() {
 }
 
 void TeCostFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
 }
 
 void TeCostFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 void TeCostFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) { Action = widgets::caFree; }

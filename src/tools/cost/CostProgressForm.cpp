@@ -1,6 +1,7 @@
 #include "tools/cost/CostProgressForm.h"
 
 #include "platform/widgets/Buttons.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/ProgressBar.h"
 
 namespace vexa::CostProgressForm {
@@ -40,9 +41,7 @@ TCostProgressFm::~TCostProgressFm() {
 }
 
 void TCostProgressFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
 }
 
 void TCostProgressFm::Button1Click(widgets::TObject*) { StopCollectProcess = true; }

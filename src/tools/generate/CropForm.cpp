@@ -29,7 +29,6 @@ using IllustratorTLB::PSP;
 using VexaNumericEdit::TVexaNumericEdit;
 using VexaNumericEdit::TVexaNumericEditDesign;
 
-constexpr char16_t kEscape = 27;
 const char* const kSection = "Main";
 // Items of Method.
 constexpr int kStandart = 0;
@@ -228,13 +227,11 @@ TCropFm::~TCropFm() {
 }
 
 void TCropFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
 }
 
 void TCropFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 void TCropFm::MethodChange(widgets::TObject*) {

@@ -30,7 +30,6 @@ using IllustratorTLB::PSP;
 using VexaNumericEdit::TVexaNumericEdit;
 using VexaNumericEdit::TVexaNumericEditDesign;
 
-constexpr char16_t kEscape = 27;
 const char* const kSection = "Main";
 // Left edge of the fields inside the group box.
 constexpr int kFieldLeft = 120;
@@ -152,13 +151,11 @@ TGridFm::~TGridFm() {
 }
 
 void TGridFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
 }
 
 void TGridFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 void TGridFm::egUnitsChange(widgets::TObject*) {

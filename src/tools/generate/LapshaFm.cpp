@@ -34,7 +34,6 @@ using IllustratorTLB::PSP;
 using VexaNumericEdit::TVexaNumericEdit;
 using VexaNumericEdit::TVexaNumericEditDesign;
 
-constexpr char16_t kEscape = 27;
 const char* const kSection = "Main";
 // Items of Method.
 constexpr int kSnake = 0;
@@ -209,13 +208,11 @@ TLapshFm::~TLapshFm() {
 }
 
 void TLapshFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
 }
 
 void TLapshFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 void TLapshFm::Label3Click(widgets::TObject*) {

@@ -6,6 +6,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "ui/ConvertUnits.h"
 #include "ui/ParametersLoader.h"
@@ -25,7 +26,6 @@ namespace {
 using VexaNumericEdit::TVexaNumericEdit;
 using VexaNumericEdit::TVexaNumericEditDesign;
 
-constexpr char16_t kEscape = 27;
 const char* const kSection = "eLength";
 
 // What one item of the unit box means for the two unit-dependent fields.
@@ -151,13 +151,11 @@ TeLengthFm::~TeLengthFm() {
 }
 
 void TeLengthFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
 }
 
 void TeLengthFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 void TeLengthFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {

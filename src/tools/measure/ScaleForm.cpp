@@ -6,6 +6,7 @@
 #include "platform/locale/Numbers.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListView.h"
 #include "ui/ConvertUnits.h"
@@ -24,7 +25,6 @@ TScaleFm* ScaleFm = nullptr;
 
 namespace {
 
-constexpr char16_t kEscape = 27;
 const char* const kSection = "Units";
 const char* const kUnitKey = "esUnits";
 // The unit of a run without a stored one: vinyl is priced by the square metre.
@@ -121,14 +121,12 @@ TScaleFm::~TScaleFm() {
 }
 
 void TScaleFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
   TranslateForm::LanguageObject(this);
 }
 
 void TScaleFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  if (Key == kEscape) Close();
+  widgets::CloseOnEscape(*this, Key);
 }
 
 void TScaleFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
