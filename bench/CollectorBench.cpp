@@ -13,7 +13,9 @@
 
 #include "AllocationCounter.h"
 #include "LetteringJob.h"
+#include "collector/BezierFlattening.h"
 #include "collector/CollectorForm.h"
+#include "collector/WideSubdivision.h"
 #include "host/document/Document.h"
 #include "platform/widgets/Form.h"
 
@@ -130,10 +132,12 @@ void BM_FlattenArea(benchmark::State& state) {
 BENCHMARK(BM_FlattenArea)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// The curved segments of a job, on the grid and in millimetres.
+// The curved segments of a job, on the grid and in millimetres, and its subpaths' anchors
+// on the grid.
 struct TCurves {
   std::vector<TBezierINTNodeData> gridFrom, gridTo;
   std::vector<TBezierNodeData> mmFrom, mmTo;
+  std::vector<std::vector<TBezierINTNodeData>> subpaths;
 };
 
 const TCurves& Curves() {
@@ -144,6 +148,7 @@ const TCurves& Curves() {
     TCurves found;
     for (const TOneShapeData& shape : clD.Shape) {
       for (const TSbpData& sbp : shape.Sbp) {
+        found.subpaths.push_back(sbp.BezierINT);
         for (std::size_t k = 0; k + 1 < sbp.BezierINT.size(); ++k) {
           const TBezierINTNodeData& a = sbp.BezierINT[k];
           const TBezierINTNodeData& b = sbp.BezierINT[k + 1];
@@ -194,6 +199,39 @@ void BM_Segments_rec_div_bezier(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_Segments_rec_div_bezier)->Unit(benchmark::kMillisecond);
+
+// Whole subpaths, anchors included: their points are more than the segments' alone.
+template <class Write>
+void RunSubpaths(benchmark::State& state, Write write) {
+  const TCurves& curves = Curves();
+  RecDivMaxLev = kLevel;
+  m_distance_tolerance = kTolerance;
+  std::int64_t points = 0;
+  for (auto _ : state) {
+    points = 0;
+    for (const std::vector<TBezierINTNodeData>& anchors : curves.subpaths) {
+      write(anchors);
+      points += TempPointCount;
+    }
+    benchmark::DoNotOptimize(points);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(curves.gridFrom.size()));
+  state.counters["segments"] = static_cast<double>(curves.gridFrom.size());
+  state.counters["points"] = static_cast<double>(points);
+}
+
+void BM_Segments_SubpathsOneByOne(benchmark::State& state) { RunSubpaths(state, WriteSubpathPointsOneByOne); }
+BENCHMARK(BM_Segments_SubpathsOneByOne)->Unit(benchmark::kMillisecond);
+
+// All curved segments of a subpath together, eight pieces at a time.
+void BM_Segments_SubpathsWide(benchmark::State& state) {
+  if (!WideSubdivisionSupported()) {
+    state.SkipWithError("this processor has no AVX2");
+    return;
+  }
+  RunSubpaths(state, [](const std::vector<TBezierINTNodeData>& anchors) { WriteSubpathPointsWide(anchors); });
+}
+BENCHMARK(BM_Segments_SubpathsWide)->Unit(benchmark::kMillisecond);
 
 #ifdef VEXA_BENCH_AGG
 // AGG's distance tolerance is (0.5 / scale)^2: scale 15.81 gives 0.001 mm^2, the tools'.

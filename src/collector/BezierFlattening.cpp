@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "collector/WideSubdivision.h"
+
 namespace vexa::CollectorForm {
 
 namespace {
@@ -17,11 +19,6 @@ constexpr double kGridPerMm = 10000;
 // does) counts as lying on it; every other value is truncated toward zero.
 constexpr double kGridSnapAbsolute = 1e-6;
 constexpr double kGridSnapRelative = 1e-13;
-
-// A segment is curved when either control point is off its own anchor.
-bool IsCurved(const TBezierINTNodeData& from, const TBezierINTNodeData& to) {
-  return from.prx != from.x || from.pry != from.y || to.plx != to.x || to.ply != to.y;
-}
 
 void BoxesAndLengths() {
   clD.BoundBox = EmptyBoundRect();
@@ -37,6 +34,18 @@ void BoxesAndLengths() {
 }
 
 }  // namespace
+
+void WriteSubpathPointsOneByOne(std::span<const TBezierINTNodeData> anchors) {
+  TempPointCount = 0;
+  if (anchors.empty()) return;
+  Write_Temp_Point(anchors[0].x, anchors[0].y);
+  for (std::size_t k = 0; k + 1 < anchors.size(); ++k) {
+    const TBezierINTNodeData& from = anchors[k];
+    const TBezierINTNodeData& to = anchors[k + 1];
+    if (IsCurvedSegment(from, to)) DivideSegment(from.x, from.y, from.prx, from.pry, to.plx, to.ply, to.x, to.y);
+    Write_Temp_Point(to.x, to.y);
+  }
+}
 
 std::optional<std::int32_t> ToGrid(double mm) {
   const double scaled = mm * kGridPerMm;
@@ -77,14 +86,7 @@ void FlattenSubpath(TSbpData& sbp) {
     sbp.NodeCount = 0;
     return;
   }
-  TempPointCount = 0;
-  Write_Temp_Point(b[0].x, b[0].y);
-  for (std::size_t k = 0; k + 1 < b.size(); ++k) {
-    const TBezierINTNodeData& from = b[k];
-    const TBezierINTNodeData& to = b[k + 1];
-    if (IsCurved(from, to)) DivideSegment(from.x, from.y, from.prx, from.pry, to.plx, to.ply, to.x, to.y);
-    Write_Temp_Point(to.x, to.y);
-  }
+  if (!WriteSubpathPointsWide(b)) WriteSubpathPointsOneByOne(b);
   sbp.NodeCount = TempPointCount;
   sbp.Node.resize(static_cast<std::size_t>(TempPointCount));
   for (std::size_t i = 0; i < sbp.Node.size(); ++i) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "collector/BezierSubdivision.h"
 #include "collector/OuterContours.h"
@@ -30,6 +31,17 @@ std::optional<std::int32_t> ToGrid(double mm);
 // Fills sbp.BezierINT from sbp.Bezier; false (and no integer copy) when a coordinate does
 // not fit the grid.
 bool MakeIntegerCopy(TSbpData& sbp);
+
+// A segment is curved when either control point is off its own anchor.
+inline bool IsCurvedSegment(const TBezierINTNodeData& from, const TBezierINTNodeData& to) {
+  return from.prx != from.x || from.pry != from.y || to.plx != to.x || to.ply != to.y;
+}
+
+// Writes the polyline of a subpath's anchors into TempPoint from TempPointCount 0: the
+// first anchor, then for every segment its interior points (curved segments only, by
+// DivideSegment) and its end anchor. WriteSubpathPointsWide writes the same points faster
+// where it can.
+void WriteSubpathPointsOneByOne(std::span<const TBezierINTNodeData> anchors);
 
 // Flattens sbp.BezierINT into sbp.Node (through TempPoint) and sets sbp.BoundBox to the
 // nodes' box; no nodes and an empty box without an integer copy.

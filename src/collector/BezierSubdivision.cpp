@@ -49,6 +49,23 @@ void Write_Temp_Point(std::int32_t xp, std::int32_t yp) {
   TempPoint[static_cast<std::size_t>(TempPointCount) - 1] = {xp, yp};
 }
 
+void GrowTempPoint(std::int64_t count) {
+  if (count > std::numeric_limits<std::int32_t>::max() - kTempPointStep) {
+    throw std::length_error("TempPoint: too many points");
+  }
+  // Write_Temp_Point grows the buffer at the first count that leaves fewer than two
+  // spare places, to that count + 1000.
+  std::int64_t written = TempPointCount;
+  auto length = static_cast<std::int64_t>(TempPoint.size());
+  for (;;) {
+    const std::int64_t grows = std::max(written + 1, length - 1);
+    if (grows > count) break;
+    length = grows + kTempPointStep;
+    written = grows;
+  }
+  if (length > static_cast<std::int64_t>(TempPoint.size())) TempPoint.resize(static_cast<std::size_t>(length));
+}
+
 void rec_div_bezier(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
                     std::int32_t y3, std::int32_t x4, std::int32_t y4, std::int32_t lev) {
   RecDivBezier({x1, y1, x2, y2, x3, y3, x4, y4}, std::clamp(lev, 0, kSubdivisionLevelLimit + 1));

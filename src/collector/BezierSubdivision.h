@@ -41,6 +41,11 @@ extern std::vector<TIntPoint> TempPoint;
 // when the count would leave 32 bits.
 void Write_Temp_Point(std::int32_t xp, std::int32_t yp);
 
+// Makes room for the points up to position `count` - 1, growing the buffer exactly as
+// appending them one at a time with Write_Temp_Point would; TempPointCount is left as it
+// is. Raises std::length_error when `count` would leave 32 bits.
+void GrowTempPoint(std::int64_t count);
+
 // Flattens the segment from anchor (x1, y1) with controls (x2, y2), (x3, y3) to anchor
 // (x4, y4), entered at level `lev` (a negative level counts as 0), by recursion as the
 // rule is written: the reference for DivideSegment. Level 0 always splits.

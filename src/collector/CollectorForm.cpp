@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "collector/WideSubdivision.h"
 #include "platform/widgets/Design.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Timer.h"
@@ -98,6 +99,7 @@ void TCollectorFm::Timer1Timer(widgets::TObject*) { Close(); }
 void Finalization() {
   clD = TShapeData{};
   ReleaseTempPoint();
+  ReleaseWideSubdivision();
 }
 
 }  // namespace vexa::CollectorForm

@@ -1,0 +1,518 @@
+// DivideSegment for every curved segment of a subpath at once.
+//
+// A level's pieces lie in columns, one array per coordinate, and go through the AVX2
+// registers eight at a time: split at the middle, tested, and then accepted (the middle
+// point kept, with its place), dropped, or replaced by both halves in the next level's
+// columns. The lanes are packed instead of branched on, so the work per piece does not
+// depend on how the verdicts fall.
+//
+// A piece is a node of its segment's subdivision tree, numbered as in a heap: 1 is the
+// segment, 2n and 2n + 1 are the halves of n. Depth first, a node's middle comes after
+// the points of its left half and before those of its right half, so rec_div_bezier
+// appends a segment's points in the order of their parameters. The middle of node n at
+// level lev lies at parameter (2n + 1) / 2^(lev + 1) - 1; times 2^(last + 1), with last
+// the deepest level, that is a whole number: the point's place. A segment's points are
+// written in the order of their places.
+#include "collector/WideSubdivision.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "collector/BezierFlattening.h"
+#include "collector/BezierSubdivision.h"
+#include "collector/FastFlatnessTest.h"
+#include "collector/SubdivisionSteps.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VEXA_WIDE_SUBDIVISION 1
+#endif
+
+namespace vexa::CollectorForm {
+
+#ifdef VEXA_WIDE_SUBDIVISION
+
+namespace {
+
+using namespace subdivision;
+
+constexpr std::size_t kLanes = 8;
+// Curved segments subdivided together: enough to fill the lanes from the first level on,
+// few enough that every level's pieces stay in the cache.
+constexpr std::size_t kChunkSegments = 128;
+// The level of the last pieces, which are accepted untested.
+constexpr std::int32_t kLastLevel = kWideDeepestLevel + 1;
+constexpr std::size_t kMaxPieces = kChunkSegments << kLastLevel;
+// A whole register may be read or written from any position up to the last piece.
+// Columns start on cache lines, each two lines further round a 4 KiB page than the one
+// before, so that the columns of one piece do not contend for the same cache sets.
+constexpr std::size_t kLineInts = 64 / sizeof(std::int32_t);
+constexpr std::size_t kColumnLength = kMaxPieces + kLanes + (2 * kLineInts - kLanes);
+static_assert(kColumnLength % (4096 / sizeof(std::int32_t)) == 2 * kLineInts);
+
+// A piece's tag: its node, its segment's number in the chunk times 128, and whether that
+// segment was reflected in x and in y.
+constexpr std::int32_t kNodeBits = 7;
+constexpr std::int32_t kNodeMask = (1 << kNodeBits) - 1;
+constexpr std::int32_t kSegmentMask = kNodeMask << kNodeBits;
+constexpr std::int32_t kReflectedX = 1 << 30, kReflectedY = 1 << 29;
+static_assert(kLastLevel + 1 <= kNodeBits && kChunkSegments <= 1 << kNodeBits);
+
+enum TPieceColumn { kX1, kY1, kX2, kY2, kX3, kY3, kX4, kY4, kTag, kPieceColumns };
+// Accepted points: x and y after each other (two columns long), and each one's key, its
+// segment's number times 128 plus its place.
+enum TPointColumn { kPointXY = 0, kPointKey = 2, kPointColumns };
+
+// Which keys got a point, a bit each, two words per segment; how many points come before
+// each word, and where the first of them goes.
+constexpr std::size_t kWordsPerSegment = (std::size_t{1} << kNodeBits) / 64;
+constexpr std::size_t kKeyWords = kChunkSegments * kWordsPerSegment;
+using TKeys = std::array<std::uint64_t, kKeyWords>;
+using TKeyRanks = std::array<std::int64_t, kKeyWords + 1>;
+
+// A table of pieces or points: its columns one after the other.
+struct TWorkspace {
+  std::vector<std::int32_t> storage;
+  std::int32_t* pieces[2] = {};  // this level's and the next one's, kPieceColumns each
+  std::int32_t* points = nullptr;  // kPointColumns
+  // Per segment of the chunk:
+  std::array<std::size_t, kChunkSegments> anchor{};  // the index of its first anchor
+  std::array<std::int32_t, kChunkSegments> signX{}, signY{};  // its reflection
+  TKeys keys{};
+  TKeyRanks before{};
+  TKeyRanks first{};
+};
+
+TWorkspace workspace;
+
+TWorkspace& Workspace() {
+  if (workspace.storage.empty()) {
+    workspace.storage.assign((2 * kPieceColumns + kPointColumns) * kColumnLength + kLineInts, 0);
+    std::int32_t* table = workspace.storage.data();
+    while (reinterpret_cast<std::uintptr_t>(table) % 64 != 0) ++table;
+    workspace.pieces[0] = table;
+    workspace.pieces[1] = table + kPieceColumns * kColumnLength;
+    workspace.points = table + 2 * kPieceColumns * kColumnLength;
+  }
+  return workspace;
+}
+
+inline std::int32_t* Column(std::int32_t* table, std::size_t column) { return table + column * kColumnLength; }
+
+// How a curved segment can be subdivided here, and how it is reflected.
+struct TReach {
+  enum TKind {
+    OneQuadrant,  // reflected into the first quadrant, where a truncated half is a shift
+    Any,          // every difference of two of its coordinates fits 32 bits
+    TooWide,      // left to DivideSegment
+  } kind;
+  std::int32_t signX, signY;  // -1 where it lies on the negative side
+  std::int64_t magnitude;     // its largest coordinate, unsigned
+};
+
+TReach ReachOf(const std::int32_t (&piece)[8]) {
+  std::int32_t minX = piece[0], maxX = piece[0], minY = piece[1], maxY = piece[1];
+  for (std::size_t c = 2; c < 8; c += 2) {
+    minX = std::min(minX, piece[c]), maxX = std::max(maxX, piece[c]);
+    minY = std::min(minY, piece[c + 1]), maxY = std::max(maxY, piece[c + 1]);
+  }
+  const std::int64_t magnitude = std::max({-std::int64_t{minX}, std::int64_t{maxX}, -std::int64_t{minY}, std::int64_t{maxY}});
+  constexpr std::int64_t kWidest = std::numeric_limits<std::int32_t>::max();
+  if (std::int64_t{maxX} - minX > kWidest || std::int64_t{maxY} - minY > kWidest) {
+    return {TReach::TooWide, 1, 1, magnitude};
+  }
+  // The grid's minimum has no positive counterpart.
+  constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+  const bool oneSignX = minX >= 0 || (maxX <= 0 && minX > kLowest);
+  const bool oneSignY = minY >= 0 || (maxY <= 0 && minY > kLowest);
+  if (!oneSignX || !oneSignY) return {TReach::Any, 1, 1, magnitude};
+  return {TReach::OneQuadrant, minX < 0 ? -1 : 1, minY < 0 ? -1 : 1, magnitude};
+}
+
+// For every set of lanes (a bit each), their numbers in order: the permutation that packs
+// them to the front of a register.
+constexpr auto kPackOrders = [] {
+  std::array<std::array<std::int32_t, kLanes>, 1 << kLanes> orders{};
+  for (std::size_t lanes = 0; lanes < orders.size(); ++lanes) {
+    std::size_t packed = 0;
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      if ((lanes >> lane) & 1) orders[lanes][packed++] = static_cast<std::int32_t>(lane);
+    }
+  }
+  return orders;
+}();
+
+// The flatness test in single precision, one bound per lane. Every difference of two
+// coordinates of a piece is exact in 32 bits; converted to float and multiplied, a cross
+// product errs by at most 4 float roundings of the magnitudes of its two products, the sum
+// of both distances by a little more. `relative` (2^-19) times the sum of the four
+// products' magnitudes covers that with room to spare, and `absolute` covers what the
+// rule's own double arithmetic may be off by (TFastTest::Margin, twice, and the
+// collinearity epsilon). The factors carry the tolerance 2^-16 apart, far more than the
+// relative rounding of the squares and the chord length.
+struct TWideTest {
+  __m256 absolute, relative, lengthMargin, acceptFactor, splitFactor;
+};
+
+// The nearest float on the given side of v.
+float FloatAbove(double v) {
+  const auto f = static_cast<float>(v);
+  return f < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+}
+float FloatBelow(double v) {
+  const auto f = static_cast<float>(v);
+  return f > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+
+// Whether the single-precision test covers this tolerance (in grid units squared) without
+// leaving the float range.
+bool FloatTestCovers(double gridTolerance) {
+  return gridTolerance == 0 || (gridTolerance >= 0x1p-100 && gridTolerance <= 0x1p60);
+}
+
+#define VEXA_WIDE_INLINE [[gnu::target("avx2,popcnt"), gnu::always_inline]] inline
+
+VEXA_WIDE_INLINE __m256i Load(const std::int32_t* at) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+// Stores the lanes that `order` names, packed to the front; the lanes after them are
+// overwritten with whatever the order holds there.
+VEXA_WIDE_INLINE void StorePacked(std::int32_t* at, __m256i values, __m256i order) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_permutevar8x32_epi32(values, order));
+}
+
+VEXA_WIDE_INLINE __m256i PackOrder(unsigned lanes) { return Load(kPackOrders[lanes].data()); }
+
+// (a + b) / 2 truncated toward zero, in every lane. Reflected, no coordinate is negative
+// or above 2^31 - 1, so the sum fits 32 bits unsigned and the half is a shift. Otherwise:
+// the floor of the half sum, formed without overflow, raised by one where the sum is odd
+// and negative.
+template <bool kReflected>
+VEXA_WIDE_INLINE __m256i Half(__m256i a, __m256i b) {
+  if constexpr (kReflected) {
+    return _mm256_srli_epi32(_mm256_add_epi32(a, b), 1);
+  } else {
+    const __m256i odd = _mm256_xor_si256(a, b);
+    const __m256i floor = _mm256_add_epi32(_mm256_and_si256(a, b), _mm256_srai_epi32(odd, 1));
+    return _mm256_add_epi32(floor, _mm256_and_si256(odd, _mm256_srli_epi32(floor, 31)));
+  }
+}
+
+// Splits the lanes' pieces along one axis (0 for x, 1 for y) and stores both halves of
+// the lanes that `order` packs, unless told not to: the left halves at `left`, the right
+// ones at `right`. Per column the left halves go first; the right halves' store covers
+// what that one wrote past its lanes. Returns the middles.
+template <bool kReflected>
+VEXA_WIDE_INLINE __m256i SplitAndStore(__m256i v1, __m256i v2, __m256i v3, __m256i v4, bool store,
+                                       std::int32_t* halves, std::size_t axis, std::size_t left, std::size_t right,
+                                       __m256i order) {
+  const __m256i v12 = Half<kReflected>(v1, v2), v23 = Half<kReflected>(v2, v3), v34 = Half<kReflected>(v3, v4);
+  const __m256i v123 = Half<kReflected>(v12, v23), v234 = Half<kReflected>(v23, v34);
+  const __m256i v1234 = Half<kReflected>(v123, v234);
+  if (!store) return v1234;
+  StorePacked(Column(halves, kX1 + axis) + left, v1, order);
+  StorePacked(Column(halves, kX1 + axis) + right, v1234, order);
+  StorePacked(Column(halves, kX2 + axis) + left, v12, order);
+  StorePacked(Column(halves, kX2 + axis) + right, v234, order);
+  StorePacked(Column(halves, kX3 + axis) + left, v123, order);
+  StorePacked(Column(halves, kX3 + axis) + right, v34, order);
+  StorePacked(Column(halves, kX4 + axis) + left, v1234, order);
+  StorePacked(Column(halves, kX4 + axis) + right, v4, order);
+  return v1234;
+}
+
+VEXA_WIDE_INLINE unsigned Bits(__m256 lanes) { return static_cast<unsigned>(_mm256_movemask_ps(lanes)); }
+
+// b - a as a float.
+VEXA_WIDE_INLINE __m256 FloatDifference(__m256i b, __m256i a) { return _mm256_cvtepi32_ps(_mm256_sub_epi32(b, a)); }
+
+VEXA_WIDE_INLINE __m256 Abs(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
+
+// The lanes whose verdict the test settles, as accept and split bits. It settles a piece
+// when one of its control points lies clearly off the chord: the rule then tests the sum
+// of both distances, or the far one alone when the other is within the collinearity
+// epsilon, and the two differ by less than the margin.
+VEXA_WIDE_INLINE void TestLanes(const TWideTest& t, __m256i x1, __m256i y1, __m256i x2, __m256i y2, __m256i x3,
+                                __m256i y3, __m256i x4, __m256i y4, unsigned& accept, unsigned& split) {
+  const __m256 dx = FloatDifference(x4, x1), dy = FloatDifference(y4, y1);
+  const __m256 a2 = FloatDifference(x2, x4), b2 = FloatDifference(y2, y4);
+  const __m256 a3 = FloatDifference(x3, x4), b3 = FloatDifference(y3, y4);
+  const __m256 p2 = _mm256_mul_ps(a2, dy), q2 = _mm256_mul_ps(b2, dx);
+  const __m256 p3 = _mm256_mul_ps(a3, dy), q3 = _mm256_mul_ps(b3, dx);
+  const __m256 d2 = Abs(_mm256_sub_ps(p2, q2)), d3 = Abs(_mm256_sub_ps(p3, q3));
+  const __m256 size = _mm256_add_ps(_mm256_add_ps(Abs(p2), Abs(q2)), _mm256_add_ps(Abs(p3), Abs(q3)));
+  const __m256 margin = _mm256_add_ps(t.absolute, _mm256_mul_ps(t.relative, size));
+  const __m256 distance = _mm256_add_ps(d2, d3);
+  const __m256 length = _mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy));
+  const __m256 high = _mm256_add_ps(distance, margin);
+  const __m256 low = _mm256_sub_ps(distance, margin);
+  // Settled, the distance exceeds the margin, so `low` is positive.
+  const unsigned settled = Bits(_mm256_cmp_ps(_mm256_max_ps(d2, d3), margin, _CMP_GT_OQ));
+  const __m256 accepts = _mm256_cmp_ps(_mm256_mul_ps(high, high),
+                                       _mm256_mul_ps(t.acceptFactor, _mm256_sub_ps(length, t.lengthMargin)), _CMP_LE_OQ);
+  const __m256 splits = _mm256_cmp_ps(_mm256_mul_ps(low, low),
+                                      _mm256_mul_ps(t.splitFactor, _mm256_add_ps(length, t.lengthMargin)), _CMP_GT_OQ);
+  accept = settled & Bits(accepts);
+  split = settled & ~accept & Bits(splits);
+}
+
+// The verdicts the test left open, by the rule's own arithmetic on the pieces as they
+// are before any reflection (a truncated half changes sign with its terms).
+void SettleRest(const TWorkspace& w, std::int32_t* pieces, std::size_t at, unsigned rest, std::int32_t lev,
+                unsigned& accept, unsigned& split) {
+  for (; rest != 0; rest &= rest - 1) {
+    const int lane = std::countr_zero(rest);
+    const std::size_t i = at + static_cast<std::size_t>(lane);
+    const auto segment = static_cast<std::size_t>((Column(pieces, kTag)[i] & kSegmentMask) >> kNodeBits);
+    const std::int32_t sx = w.signX[segment], sy = w.signY[segment];
+    auto original = [&](std::size_t column, std::int32_t sign) { return sign * Column(pieces, column)[i]; };
+    const TPiece piece{original(kX1, sx), original(kY1, sy), original(kX2, sx), original(kY2, sy),
+                       original(kX3, sx), original(kY3, sy), original(kX4, sx), original(kY4, sy)};
+    const TSplitOf<std::int32_t> middle = Split(piece);
+    const TVerdict verdict = PlainVerdict(piece, middle.x1234, middle.y1234, lev);
+    if (verdict == TVerdict::Accept) accept |= 1u << lane;
+    if (verdict == TVerdict::Split) split |= 1u << lane;
+  }
+}
+
+// The middle points of the lanes in `accept`, from `at` on, reflected back, each with its
+// key: the segment and the place (2 node + 1) 2^(last - lev) - 2^(last + 1).
+template <bool kReflected>
+VEXA_WIDE_INLINE void StorePoints(std::int32_t* points, std::size_t at, __m256i x, __m256i y, __m256i tag,
+                                  __m256i node, unsigned accept, __m128i placeShift, __m256i placeBase) {
+  if constexpr (kReflected) {
+    // All ones where the segment was reflected: negates by complement and increment.
+    const __m256i negativeX = _mm256_srai_epi32(_mm256_slli_epi32(tag, 1), 31);
+    const __m256i negativeY = _mm256_srai_epi32(_mm256_slli_epi32(tag, 2), 31);
+    x = _mm256_sub_epi32(_mm256_xor_si256(x, negativeX), negativeX);
+    y = _mm256_sub_epi32(_mm256_xor_si256(y, negativeY), negativeY);
+  }
+  const __m256i order = PackOrder(accept);
+  const __m256i packedX = _mm256_permutevar8x32_epi32(x, order), packedY = _mm256_permutevar8x32_epi32(y, order);
+  const __m256i low = _mm256_unpacklo_epi32(packedX, packedY), high = _mm256_unpackhi_epi32(packedX, packedY);
+  std::int32_t* xy = Column(points, kPointXY) + 2 * at;
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(xy), _mm256_permute2x128_si256(low, high, 0x20));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(xy + kLanes), _mm256_permute2x128_si256(low, high, 0x31));
+  const __m256i odd = _mm256_add_epi32(_mm256_add_epi32(node, node), _mm256_set1_epi32(1));
+  const __m256i place = _mm256_sub_epi32(_mm256_sll_epi32(odd, placeShift), placeBase);
+  StorePacked(Column(points, kPointKey) + at, _mm256_or_si256(_mm256_and_si256(tag, _mm256_set1_epi32(kSegmentMask)), place),
+              order);
+}
+
+// Subdivides the chunk's segments (level 0 of pieces[0]); returns how many points it
+// accepted into `points`.
+template <bool kReflected>
+[[gnu::target("avx2,popcnt")]] std::size_t SubdivideChunk(TWorkspace& w, std::size_t segments, std::int32_t deepest,
+                                                          const TFastTest& fast) {
+  const double collinear = curve_collinearity_epsilon * kGridPerMm * kGridPerMm;
+  const TWideTest test{_mm256_set1_ps(FloatAbove(2 * fast.Margin() + collinear)), _mm256_set1_ps(0x1p-19f),
+                       _mm256_set1_ps(FloatAbove(fast.Margin())),
+                       _mm256_set1_ps(FloatBelow(fast.GridTolerance() * (1 - 0x1p-16))),
+                       _mm256_set1_ps(FloatAbove(fast.GridTolerance() * (1 + 0x1p-16)))};
+  const __m256i nodeMask = _mm256_set1_epi32(kNodeMask);
+  const __m256i one = _mm256_set1_epi32(1);
+  const std::int32_t last = deepest < 0 ? 0 : deepest + 1;
+  std::int32_t* const points = w.points;
+  std::size_t count = segments, accepted = 0;
+  std::size_t from = 0;
+  for (std::int32_t lev = 0; lev <= last && count > 0; ++lev) {
+    std::int32_t* const pieces = w.pieces[from];
+    std::int32_t* const halves = w.pieces[1 - from];
+    const __m128i placeShift = _mm_cvtsi32_si128(last - lev);
+    const __m256i placeBase = _mm256_set1_epi32(1 << (last + 1));
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < count; i += kLanes) {
+      const unsigned valid = count - i >= kLanes ? (1u << kLanes) - 1 : (1u << (count - i)) - 1;
+      const __m256i x1 = Load(Column(pieces, kX1) + i), y1 = Load(Column(pieces, kY1) + i);
+      const __m256i x2 = Load(Column(pieces, kX2) + i), y2 = Load(Column(pieces, kY2) + i);
+      const __m256i x3 = Load(Column(pieces, kX3) + i), y3 = Load(Column(pieces, kY3) + i);
+      const __m256i x4 = Load(Column(pieces, kX4) + i), y4 = Load(Column(pieces, kY4) + i);
+      const __m256i tag = Load(Column(pieces, kTag) + i);
+      unsigned accept = 0, split = 0;
+      if (lev > deepest) {
+        accept = valid;
+      } else if (lev == 0) {
+        split = valid;
+      } else {
+        TestLanes(test, x1, y1, x2, y2, x3, y3, x4, y4, accept, split);
+        accept &= valid;
+        split &= valid;
+        const unsigned rest = valid & ~(accept | split);
+        if (rest != 0) SettleRest(w, pieces, i, rest, lev, accept, split);
+      }
+      // From the deepest tested level on, pieces rarely split: store their halves only
+      // where one does.
+      const bool storeHalves = lev < deepest || split != 0;
+      const __m256i halvesOrder = PackOrder(split);
+      const std::size_t left = next, right = next + static_cast<std::size_t>(std::popcount(split));
+      const __m256i x1234 = SplitAndStore<kReflected>(x1, x2, x3, x4, storeHalves, halves, 0, left, right, halvesOrder);
+      const __m256i y1234 = SplitAndStore<kReflected>(y1, y2, y3, y4, storeHalves, halves, 1, left, right, halvesOrder);
+      const __m256i node = _mm256_and_si256(tag, nodeMask);
+      if (storeHalves) {
+        const __m256i leftTag = _mm256_add_epi32(tag, node);
+        StorePacked(Column(halves, kTag) + left, leftTag, halvesOrder);
+        StorePacked(Column(halves, kTag) + right, _mm256_add_epi32(leftTag, one), halvesOrder);
+      }
+      next = right + (right - left);
+      StorePoints<kReflected>(points, accepted, x1234, y1234, tag, node, accept, placeShift, placeBase);
+      accepted += static_cast<std::size_t>(std::popcount(accept));
+    }
+    count = next;
+    from = 1 - from;
+  }
+  return accepted;
+}
+
+// Appends the points of segments from .. to - 1 (the chunk's curved ones, in order) and
+// their end anchors, after what TempPoint holds (ending with anchor `from`). A point's
+// place among the chunk's points is the number of keys below its own; a segment's points
+// follow the anchors up to its own.
+[[gnu::target("avx2,popcnt")]] void WriteChunk(TWorkspace& w, std::span<const TBezierINTNodeData> anchors,
+                                               std::size_t from, std::size_t to, std::size_t segments,
+                                               std::size_t accepted) {
+  const std::size_t words = segments << kNodeBits >> 6;
+  std::fill_n(w.keys.begin(), words, 0);
+  const std::int32_t* keys = Column(w.points, kPointKey);
+  auto mark = [&w](std::int32_t key) { w.keys[static_cast<std::size_t>(key >> 6)] |= std::uint64_t{1} << (key & 63); };
+  // Four runs at once: neighbouring points mostly share a word, and one run alone would
+  // wait for each update before the next.
+  const std::size_t run = accepted / 4;
+  for (std::size_t j = 0; j < run; ++j) {
+    mark(keys[j]);
+    mark(keys[j + run]);
+    mark(keys[j + 2 * run]);
+    mark(keys[j + 3 * run]);
+  }
+  for (std::size_t j = 4 * run; j < accepted; ++j) mark(keys[j]);
+  const std::int64_t start = TempPointCount;
+  for (std::size_t word = 0; word < words; ++word) {
+    w.before[word + 1] = w.before[word] + std::popcount(w.keys[word]);
+    w.first[word] = start + static_cast<std::int64_t>(w.anchor[word / kWordsPerSegment] - from) + w.before[word];
+  }
+  const std::int64_t end = start + static_cast<std::int64_t>(to - from) + w.before[words];
+  GrowTempPoint(end);
+  const std::int32_t* xy = Column(w.points, kPointXY);
+  TIntPoint* const out = TempPoint.data();
+  for (std::size_t j = 0; j < accepted; ++j) {
+    const std::int32_t key = keys[j];
+    const auto word = static_cast<std::size_t>(key >> 6);
+    const std::uint64_t below = (std::uint64_t{1} << (key & 63)) - 1;
+    std::uint64_t point;
+    std::memcpy(&point, xy + 2 * j, sizeof point);
+    out[w.first[word] + std::popcount(w.keys[word] & below)] = std::bit_cast<TIntPoint>(point);
+  }
+  for (std::size_t k = from, s = 0; k < to; ++k) {
+    if (s < segments && w.anchor[s] == k) ++s;
+    const std::int64_t at = start + static_cast<std::int64_t>(k - from) + w.before[s * kWordsPerSegment];
+    out[at] = {anchors[k + 1].x, anchors[k + 1].y};
+  }
+  TempPointCount = static_cast<std::int32_t>(end);
+}
+
+// Takes back the reflection of the chunk's segments, for a chunk that cannot be reflected
+// as a whole.
+void Unreflect(TWorkspace& w, std::size_t segments) {
+  std::int32_t* const level0 = w.pieces[0];
+  for (std::size_t s = 0; s < segments; ++s) {
+    for (std::size_t c : {kX1, kX2, kX3, kX4}) Column(level0, c)[s] *= w.signX[s];
+    for (std::size_t c : {kY1, kY2, kY3, kY4}) Column(level0, c)[s] *= w.signY[s];
+    w.signX[s] = w.signY[s] = 1;
+    Column(level0, kTag)[s] &= ~(kReflectedX | kReflectedY);
+  }
+}
+
+}  // namespace
+
+bool WideSubdivisionSupported() {
+  static const bool supported = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+  return supported;
+}
+
+bool WriteSubpathPointsWide(std::span<const TBezierINTNodeData> anchors) {
+  const std::int32_t deepest = DeepestLevel();
+  const TFastTest usable(0);
+  if (!WideSubdivisionSupported() || deepest > kWideDeepestLevel || !usable.Usable() ||
+      !FloatTestCovers(usable.GridTolerance())) {
+    return false;
+  }
+  TempPointCount = 0;
+  if (anchors.empty()) return true;
+  TWorkspace& w = Workspace();
+  GrowTempPoint(1);
+  TempPoint[0] = {anchors[0].x, anchors[0].y};
+  TempPointCount = 1;
+  std::int32_t* const level0 = w.pieces[0];
+  for (std::size_t k = 0; k + 1 < anchors.size();) {
+    // The next chunk: from segment k on, up to kChunkSegments curved ones, and not past
+    // one that is too wide.
+    std::size_t end = k, segments = 0;
+    std::int64_t magnitude = 0;
+    bool oneQuadrant = true, tooWide = false;
+    // Every segment is written at the next place, and only a curved one takes it: a branch
+    // on it would be as good as random.
+    for (; end + 1 < anchors.size() && segments < kChunkSegments; ++end) {
+      const TBezierINTNodeData& a = anchors[end];
+      const TBezierINTNodeData& b = anchors[end + 1];
+      const bool curved = IsCurvedSegment(a, b);
+      const std::int32_t piece[] = {a.x, a.y, a.prx, a.pry, b.plx, b.ply, b.x, b.y};
+      const TReach reach = ReachOf(piece);
+      if (curved & (reach.kind == TReach::TooWide)) {
+        tooWide = true;
+        break;
+      }
+      for (std::size_t c = 0; c < 8; c += 2) {
+        Column(level0, c)[segments] = reach.signX * piece[c];
+        Column(level0, c + 1)[segments] = reach.signY * piece[c + 1];
+      }
+      Column(level0, kTag)[segments] = static_cast<std::int32_t>(segments << kNodeBits) | 1 |
+                                       (reach.signX < 0 ? kReflectedX : 0) | (reach.signY < 0 ? kReflectedY : 0);
+      w.signX[segments] = reach.signX;
+      w.signY[segments] = reach.signY;
+      w.anchor[segments] = end;
+      oneQuadrant &= !curved | (reach.kind == TReach::OneQuadrant);
+      magnitude = std::max(magnitude, curved ? reach.magnitude : 0);
+      segments += curved;
+    }
+    std::size_t accepted = 0;
+    if (segments > 0) {
+      const TFastTest test(static_cast<double>(magnitude));
+      if (oneQuadrant) {
+        accepted = SubdivideChunk<true>(w, segments, deepest, test);
+      } else {
+        Unreflect(w, segments);
+        accepted = SubdivideChunk<false>(w, segments, deepest, test);
+      }
+    }
+    WriteChunk(w, anchors, k, end, segments, accepted);
+    k = end;
+    if (tooWide) {
+      const TBezierINTNodeData& a = anchors[k];
+      const TBezierINTNodeData& b = anchors[k + 1];
+      DivideSegment(a.x, a.y, a.prx, a.pry, b.plx, b.ply, b.x, b.y);
+      Write_Temp_Point(b.x, b.y);
+      ++k;
+    }
+  }
+  return true;
+}
+
+void ReleaseWideSubdivision() { workspace = {}; }
+
+#else  // no AVX2 on this architecture
+
+bool WideSubdivisionSupported() { return false; }
+bool WriteSubpathPointsWide(std::span<const TBezierINTNodeData>) { return false; }
+void ReleaseWideSubdivision() {}
+
+#endif
+
+}  // namespace vexa::CollectorForm
