@@ -84,8 +84,9 @@ struct TWorkspace {
   std::int32_t* pieces[2] = {};  // this level's and the next one's, kPieceColumns each
   std::int32_t* points = nullptr;  // kPointColumns
   // Per segment of the chunk:
-  std::array<std::size_t, kChunkSegments> anchor{};  // the index of its first anchor
-  std::array<std::int32_t, kChunkSegments> signX{}, signY{};  // its reflection
+  // (with room for a whole register past the last)
+  std::array<std::int32_t, kChunkSegments + kLanes> anchor{};  // the index of its first anchor
+  std::array<std::int32_t, kChunkSegments + kLanes> signX{}, signY{};  // its reflection
   TKeys keys{};
   TKeyRanks before{};
   TKeyRanks first{};
@@ -106,36 +107,6 @@ TWorkspace& Workspace() {
 }
 
 inline std::int32_t* Column(std::int32_t* table, std::size_t column) { return table + column * kColumnLength; }
-
-// How a curved segment can be subdivided here, and how it is reflected.
-struct TReach {
-  enum TKind {
-    OneQuadrant,  // reflected into the first quadrant, where a truncated half is a shift
-    Any,          // every difference of two of its coordinates fits 32 bits
-    TooWide,      // left to DivideSegment
-  } kind;
-  std::int32_t signX, signY;  // -1 where it lies on the negative side
-  std::int64_t magnitude;     // its largest coordinate, unsigned
-};
-
-TReach ReachOf(const std::int32_t (&piece)[8]) {
-  std::int32_t minX = piece[0], maxX = piece[0], minY = piece[1], maxY = piece[1];
-  for (std::size_t c = 2; c < 8; c += 2) {
-    minX = std::min(minX, piece[c]), maxX = std::max(maxX, piece[c]);
-    minY = std::min(minY, piece[c + 1]), maxY = std::max(maxY, piece[c + 1]);
-  }
-  const std::int64_t magnitude = std::max({-std::int64_t{minX}, std::int64_t{maxX}, -std::int64_t{minY}, std::int64_t{maxY}});
-  constexpr std::int64_t kWidest = std::numeric_limits<std::int32_t>::max();
-  if (std::int64_t{maxX} - minX > kWidest || std::int64_t{maxY} - minY > kWidest) {
-    return {TReach::TooWide, 1, 1, magnitude};
-  }
-  // The grid's minimum has no positive counterpart.
-  constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
-  const bool oneSignX = minX >= 0 || (maxX <= 0 && minX > kLowest);
-  const bool oneSignY = minY >= 0 || (maxY <= 0 && minY > kLowest);
-  if (!oneSignX || !oneSignY) return {TReach::Any, 1, 1, magnitude};
-  return {TReach::OneQuadrant, minX < 0 ? -1 : 1, minY < 0 ? -1 : 1, magnitude};
-}
 
 // For every set of lanes (a bit each), their numbers in order: the permutation that packs
 // them to the front of a register.
@@ -308,6 +279,60 @@ VEXA_WIDE_INLINE void StorePoints(std::int32_t* points, std::size_t at, __m256i 
               order);
 }
 
+// What a level does with its pieces: level 0 splits them all, the levels after it test
+// them, and the pieces below the deepest tested level are accepted untested. At the
+// deepest tested level pieces rarely split, so their halves are stored only where one
+// does.
+enum class TLevel { SplitAll, Test, TestDeepest, AcceptAll };
+
+// One level: the pieces' halves go to `halves` from `next` on, their accepted points to
+// w.points from `accepted` on; both counts move on.
+template <bool kReflected, TLevel kLevel>
+[[gnu::target("avx2,popcnt")]] void SubdivideLevel(TWorkspace& w, const TWideTest& test, std::int32_t* pieces,
+                                                   std::size_t count, std::int32_t* halves, std::int32_t lev,
+                                                   std::int32_t last, std::size_t& next, std::size_t& accepted) {
+  const __m256i nodeMask = _mm256_set1_epi32(kNodeMask);
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m128i placeShift = _mm_cvtsi32_si128(last - lev);
+  const __m256i placeBase = _mm256_set1_epi32(1 << (last + 1));
+  for (std::size_t i = 0; i < count; i += kLanes) {
+    const unsigned valid = count - i >= kLanes ? (1u << kLanes) - 1 : (1u << (count - i)) - 1;
+    const __m256i x1 = Load(Column(pieces, kX1) + i), y1 = Load(Column(pieces, kY1) + i);
+    const __m256i x2 = Load(Column(pieces, kX2) + i), y2 = Load(Column(pieces, kY2) + i);
+    const __m256i x3 = Load(Column(pieces, kX3) + i), y3 = Load(Column(pieces, kY3) + i);
+    const __m256i x4 = Load(Column(pieces, kX4) + i), y4 = Load(Column(pieces, kY4) + i);
+    const __m256i tag = Load(Column(pieces, kTag) + i);
+    unsigned accept = 0, split = 0;
+    if constexpr (kLevel == TLevel::SplitAll) {
+      split = valid;
+    } else if constexpr (kLevel == TLevel::AcceptAll) {
+      accept = valid;
+    } else {
+      TestLanes(test, x1, y1, x2, y2, x3, y3, x4, y4, accept, split);
+      accept &= valid;
+      split &= valid;
+      const unsigned rest = valid & ~(accept | split);
+      if (rest != 0) SettleRest(w, pieces, i, rest, lev, accept, split);
+    }
+    const bool storeHalves = kLevel == TLevel::TestDeepest ? split != 0 : kLevel != TLevel::AcceptAll;
+    const __m256i halvesOrder = PackOrder(split);
+    const std::size_t left = next, right = next + static_cast<std::size_t>(std::popcount(split));
+    const __m256i x1234 = SplitAndStore<kReflected>(x1, x2, x3, x4, storeHalves, halves, 0, left, right, halvesOrder);
+    const __m256i y1234 = SplitAndStore<kReflected>(y1, y2, y3, y4, storeHalves, halves, 1, left, right, halvesOrder);
+    const __m256i node = _mm256_and_si256(tag, nodeMask);
+    if (storeHalves) {
+      const __m256i leftTag = _mm256_add_epi32(tag, node);
+      StorePacked(Column(halves, kTag) + left, leftTag, halvesOrder);
+      StorePacked(Column(halves, kTag) + right, _mm256_add_epi32(leftTag, one), halvesOrder);
+    }
+    next = right + (right - left);
+    if constexpr (kLevel != TLevel::SplitAll) {
+      StorePoints<kReflected>(w.points, accepted, x1234, y1234, tag, node, accept, placeShift, placeBase);
+      accepted += static_cast<std::size_t>(std::popcount(accept));
+    }
+  }
+}
+
 // Subdivides the chunk's segments (level 0 of pieces[0]); returns how many points it
 // accepted into `points`.
 template <bool kReflected>
@@ -318,53 +343,21 @@ template <bool kReflected>
                        _mm256_set1_ps(FloatAbove(fast.Margin())),
                        _mm256_set1_ps(FloatBelow(fast.GridTolerance() * (1 - 0x1p-16))),
                        _mm256_set1_ps(FloatAbove(fast.GridTolerance() * (1 + 0x1p-16)))};
-  const __m256i nodeMask = _mm256_set1_epi32(kNodeMask);
-  const __m256i one = _mm256_set1_epi32(1);
   const std::int32_t last = deepest < 0 ? 0 : deepest + 1;
-  std::int32_t* const points = w.points;
   std::size_t count = segments, accepted = 0;
   std::size_t from = 0;
   for (std::int32_t lev = 0; lev <= last && count > 0; ++lev) {
     std::int32_t* const pieces = w.pieces[from];
     std::int32_t* const halves = w.pieces[1 - from];
-    const __m128i placeShift = _mm_cvtsi32_si128(last - lev);
-    const __m256i placeBase = _mm256_set1_epi32(1 << (last + 1));
     std::size_t next = 0;
-    for (std::size_t i = 0; i < count; i += kLanes) {
-      const unsigned valid = count - i >= kLanes ? (1u << kLanes) - 1 : (1u << (count - i)) - 1;
-      const __m256i x1 = Load(Column(pieces, kX1) + i), y1 = Load(Column(pieces, kY1) + i);
-      const __m256i x2 = Load(Column(pieces, kX2) + i), y2 = Load(Column(pieces, kY2) + i);
-      const __m256i x3 = Load(Column(pieces, kX3) + i), y3 = Load(Column(pieces, kY3) + i);
-      const __m256i x4 = Load(Column(pieces, kX4) + i), y4 = Load(Column(pieces, kY4) + i);
-      const __m256i tag = Load(Column(pieces, kTag) + i);
-      unsigned accept = 0, split = 0;
-      if (lev > deepest) {
-        accept = valid;
-      } else if (lev == 0) {
-        split = valid;
-      } else {
-        TestLanes(test, x1, y1, x2, y2, x3, y3, x4, y4, accept, split);
-        accept &= valid;
-        split &= valid;
-        const unsigned rest = valid & ~(accept | split);
-        if (rest != 0) SettleRest(w, pieces, i, rest, lev, accept, split);
-      }
-      // From the deepest tested level on, pieces rarely split: store their halves only
-      // where one does.
-      const bool storeHalves = lev < deepest || split != 0;
-      const __m256i halvesOrder = PackOrder(split);
-      const std::size_t left = next, right = next + static_cast<std::size_t>(std::popcount(split));
-      const __m256i x1234 = SplitAndStore<kReflected>(x1, x2, x3, x4, storeHalves, halves, 0, left, right, halvesOrder);
-      const __m256i y1234 = SplitAndStore<kReflected>(y1, y2, y3, y4, storeHalves, halves, 1, left, right, halvesOrder);
-      const __m256i node = _mm256_and_si256(tag, nodeMask);
-      if (storeHalves) {
-        const __m256i leftTag = _mm256_add_epi32(tag, node);
-        StorePacked(Column(halves, kTag) + left, leftTag, halvesOrder);
-        StorePacked(Column(halves, kTag) + right, _mm256_add_epi32(leftTag, one), halvesOrder);
-      }
-      next = right + (right - left);
-      StorePoints<kReflected>(points, accepted, x1234, y1234, tag, node, accept, placeShift, placeBase);
-      accepted += static_cast<std::size_t>(std::popcount(accept));
+    if (lev > deepest) {
+      SubdivideLevel<kReflected, TLevel::AcceptAll>(w, test, pieces, count, halves, lev, last, next, accepted);
+    } else if (lev == 0) {
+      SubdivideLevel<kReflected, TLevel::SplitAll>(w, test, pieces, count, halves, lev, last, next, accepted);
+    } else if (lev < deepest) {
+      SubdivideLevel<kReflected, TLevel::Test>(w, test, pieces, count, halves, lev, last, next, accepted);
+    } else {
+      SubdivideLevel<kReflected, TLevel::TestDeepest>(w, test, pieces, count, halves, lev, last, next, accepted);
     }
     count = next;
     from = 1 - from;
@@ -396,7 +389,7 @@ template <bool kReflected>
   const std::int64_t start = TempPointCount;
   for (std::size_t word = 0; word < words; ++word) {
     w.before[word + 1] = w.before[word] + std::popcount(w.keys[word]);
-    w.first[word] = start + static_cast<std::int64_t>(w.anchor[word / kWordsPerSegment] - from) + w.before[word];
+    w.first[word] = start + w.anchor[word / kWordsPerSegment] - static_cast<std::int64_t>(from) + w.before[word];
   }
   const std::int64_t end = start + static_cast<std::int64_t>(to - from) + w.before[words];
   GrowTempPoint(end);
@@ -411,11 +404,135 @@ template <bool kReflected>
     out[w.first[word] + std::popcount(w.keys[word] & below)] = std::bit_cast<TIntPoint>(point);
   }
   for (std::size_t k = from, s = 0; k < to; ++k) {
-    if (s < segments && w.anchor[s] == k) ++s;
+    if (s < segments && static_cast<std::size_t>(w.anchor[s]) == k) ++s;
     const std::int64_t at = start + static_cast<std::int64_t>(k - from) + w.before[s * kWordsPerSegment];
     out[at] = {anchors[k + 1].x, anchors[k + 1].y};
   }
   TempPointCount = static_cast<std::int32_t>(end);
+}
+
+// The curved segments of a chunk, gathered into level 0 of pieces[0] eight segments at a
+// time: from segment `from` on, up to kChunkSegments curved ones, and not past one with two
+// points further apart than 2^31 - 1 grid units in x or y, which DivideSegment takes. A
+// segment that lies in one quadrant (and off the grid's minimum) is reflected into the
+// first.
+struct TChunk {
+  std::size_t end = 0;         // the first segment after the chunk
+  std::size_t segments = 0;    // its curved segments
+  std::int64_t magnitude = 0;  // their largest coordinate, unsigned
+  bool oneQuadrant = true;     // whether every one of them was reflected
+  bool tooWide = false;        // whether segment `end` is curved and too wide
+};
+
+VEXA_WIDE_INLINE __m256i Gather(const std::int32_t* at, __m256i offsets, __m256i lanes) {
+  return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), at, offsets, lanes, sizeof(std::int32_t));
+}
+
+// v, negated where `reflect` is all ones.
+VEXA_WIDE_INLINE __m256i Reflected(__m256i v, __m256i reflect) {
+  return _mm256_sub_epi32(_mm256_xor_si256(v, reflect), reflect);
+}
+
+VEXA_WIDE_INLINE __m256i LaneMask(unsigned lanes) {
+  const __m256i bits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+  return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(static_cast<std::int32_t>(lanes)), bits), bits);
+}
+
+[[gnu::target("avx2,popcnt")]] TChunk GatherChunk(TWorkspace& w, std::span<const TBezierINTNodeData> anchors,
+                                                  std::size_t from) {
+  constexpr int kStride = sizeof(TBezierINTNodeData) / sizeof(std::int32_t);
+  static_assert(sizeof(TBezierINTNodeData) == kStride * sizeof(std::int32_t));
+  constexpr int kX = offsetof(TBezierINTNodeData, x) / 4, kY = offsetof(TBezierINTNodeData, y) / 4;
+  constexpr int kLeftX = offsetof(TBezierINTNodeData, plx) / 4, kLeftY = offsetof(TBezierINTNodeData, ply) / 4;
+  constexpr int kRightX = offsetof(TBezierINTNodeData, prx) / 4, kRightY = offsetof(TBezierINTNodeData, pry) / 4;
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i offsets = _mm256_mullo_epi32(lane, _mm256_set1_epi32(kStride));
+  const __m256i lowest = _mm256_set1_epi32(std::numeric_limits<std::int32_t>::min());
+  std::int32_t* const level0 = w.pieces[0];
+  const std::size_t segmentCount = anchors.size() - 1;
+  TChunk chunk;
+  chunk.end = from;
+  __m256i magnitude = zero;
+  while (chunk.end < segmentCount && chunk.segments < kChunkSegments) {
+    const std::size_t k = chunk.end;
+    const std::size_t lanes = std::min(kLanes, segmentCount - k);
+    const unsigned valid = (1u << lanes) - 1;
+    // Segment k + i runs from anchor k + i to anchor k + i + 1.
+    const auto* a = reinterpret_cast<const std::int32_t*>(anchors.data() + k);
+    const std::int32_t* b = a + kStride;
+    const __m256i validLanes = LaneMask(valid);
+    const __m256i x1 = Gather(a + kX, offsets, validLanes), y1 = Gather(a + kY, offsets, validLanes);
+    const __m256i x2 = Gather(a + kRightX, offsets, validLanes), y2 = Gather(a + kRightY, offsets, validLanes);
+    const __m256i x3 = Gather(b + kLeftX, offsets, validLanes), y3 = Gather(b + kLeftY, offsets, validLanes);
+    const __m256i x4 = Gather(b + kX, offsets, validLanes), y4 = Gather(b + kY, offsets, validLanes);
+    const unsigned straight = Bits(_mm256_castsi256_ps(_mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpeq_epi32(x2, x1), _mm256_cmpeq_epi32(y2, y1)),
+        _mm256_and_si256(_mm256_cmpeq_epi32(x3, x4), _mm256_cmpeq_epi32(y3, y4)))));
+    const unsigned curved = valid & ~straight;
+
+    const __m256i minX = _mm256_min_epi32(_mm256_min_epi32(x1, x2), _mm256_min_epi32(x3, x4));
+    const __m256i maxX = _mm256_max_epi32(_mm256_max_epi32(x1, x2), _mm256_max_epi32(x3, x4));
+    const __m256i minY = _mm256_min_epi32(_mm256_min_epi32(y1, y2), _mm256_min_epi32(y3, y4));
+    const __m256i maxY = _mm256_max_epi32(_mm256_max_epi32(y1, y2), _mm256_max_epi32(y3, y4));
+    // An extent below 2^32 taken modulo 2^32 has its top bit set when it exceeds 2^31 - 1.
+    const unsigned wide = curved & Bits(_mm256_castsi256_ps(
+                                       _mm256_or_si256(_mm256_sub_epi32(maxX, minX), _mm256_sub_epi32(maxY, minY))));
+    // Across an axis, or reaching the grid's minimum, which has no positive counterpart.
+    const __m256i negativeX = _mm256_cmpgt_epi32(zero, minX), negativeY = _mm256_cmpgt_epi32(zero, minY);
+    const __m256i mixed = _mm256_or_si256(
+        _mm256_and_si256(negativeX, _mm256_or_si256(_mm256_cmpgt_epi32(maxX, zero), _mm256_cmpeq_epi32(minX, lowest))),
+        _mm256_and_si256(negativeY, _mm256_or_si256(_mm256_cmpgt_epi32(maxY, zero), _mm256_cmpeq_epi32(minY, lowest))));
+    const __m256i reflectX = _mm256_andnot_si256(mixed, negativeX), reflectY = _mm256_andnot_si256(mixed, negativeY);
+
+    unsigned take = curved;
+    std::size_t end = k + lanes;
+    if (wide != 0) {
+      const int first = std::countr_zero(wide);
+      take &= (1u << first) - 1;
+      end = k + static_cast<std::size_t>(first);
+      chunk.tooWide = true;
+    }
+    while (static_cast<std::size_t>(std::popcount(take)) > kChunkSegments - chunk.segments) {
+      const int highest = 31 - std::countl_zero(take);
+      take &= ~(1u << highest);
+      end = k + static_cast<std::size_t>(highest);
+      chunk.tooWide = false;
+    }
+
+    const std::size_t at = chunk.segments;
+    const __m256i order = PackOrder(take);
+    StorePacked(Column(level0, kX1) + at, Reflected(x1, reflectX), order);
+    StorePacked(Column(level0, kY1) + at, Reflected(y1, reflectY), order);
+    StorePacked(Column(level0, kX2) + at, Reflected(x2, reflectX), order);
+    StorePacked(Column(level0, kY2) + at, Reflected(y2, reflectY), order);
+    StorePacked(Column(level0, kX3) + at, Reflected(x3, reflectX), order);
+    StorePacked(Column(level0, kY3) + at, Reflected(y3, reflectY), order);
+    StorePacked(Column(level0, kX4) + at, Reflected(x4, reflectX), order);
+    StorePacked(Column(level0, kY4) + at, Reflected(y4, reflectY), order);
+    const __m256i reflectedBits = _mm256_or_si256(_mm256_and_si256(reflectX, _mm256_set1_epi32(kReflectedX)),
+                                                  _mm256_and_si256(reflectY, _mm256_set1_epi32(kReflectedY)));
+    const __m256i segment = _mm256_add_epi32(lane, _mm256_set1_epi32(static_cast<std::int32_t>(at)));
+    const __m256i tag = _mm256_or_si256(_mm256_permutevar8x32_epi32(reflectedBits, order),
+                                        _mm256_or_si256(_mm256_slli_epi32(segment, kNodeBits), one));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(Column(level0, kTag) + at), tag);
+    StorePacked(w.signX.data() + at, _mm256_or_si256(reflectX, one), order);
+    StorePacked(w.signY.data() + at, _mm256_or_si256(reflectY, one), order);
+    StorePacked(w.anchor.data() + at, _mm256_add_epi32(lane, _mm256_set1_epi32(static_cast<std::int32_t>(k))), order);
+
+    const __m256i largest = _mm256_max_epu32(_mm256_max_epu32(_mm256_abs_epi32(minX), _mm256_abs_epi32(maxX)),
+                                             _mm256_max_epu32(_mm256_abs_epi32(minY), _mm256_abs_epi32(maxY)));
+    magnitude = _mm256_max_epu32(magnitude, _mm256_and_si256(largest, LaneMask(take)));
+    if ((take & Bits(_mm256_castsi256_ps(mixed))) != 0) chunk.oneQuadrant = false;
+    chunk.segments += static_cast<std::size_t>(std::popcount(take));
+    chunk.end = end;
+    if (chunk.tooWide) break;
+  }
+  alignas(32) std::uint32_t largest[kLanes];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(largest), magnitude);
+  chunk.magnitude = *std::max_element(largest, largest + kLanes);
+  return chunk;
 }
 
 // Takes back the reflection of the chunk's segments, for a chunk that cannot be reflected
@@ -440,8 +557,9 @@ bool WideSubdivisionSupported() {
 bool WriteSubpathPointsWide(std::span<const TBezierINTNodeData> anchors) {
   const std::int32_t deepest = DeepestLevel();
   const TFastTest usable(0);
+  // (Segments are numbered in 32 bits; a longer subpath could not be written anyway.)
   if (!WideSubdivisionSupported() || deepest > kWideDeepestLevel || !usable.Usable() ||
-      !FloatTestCovers(usable.GridTolerance())) {
+      !FloatTestCovers(usable.GridTolerance()) || anchors.size() > std::numeric_limits<std::int32_t>::max()) {
     return false;
   }
   TempPointCount = 0;
@@ -450,42 +568,13 @@ bool WriteSubpathPointsWide(std::span<const TBezierINTNodeData> anchors) {
   GrowTempPoint(1);
   TempPoint[0] = {anchors[0].x, anchors[0].y};
   TempPointCount = 1;
-  std::int32_t* const level0 = w.pieces[0];
   for (std::size_t k = 0; k + 1 < anchors.size();) {
-    // The next chunk: from segment k on, up to kChunkSegments curved ones, and not past
-    // one that is too wide.
-    std::size_t end = k, segments = 0;
-    std::int64_t magnitude = 0;
-    bool oneQuadrant = true, tooWide = false;
-    // Every segment is written at the next place, and only a curved one takes it: a branch
-    // on it would be as good as random.
-    for (; end + 1 < anchors.size() && segments < kChunkSegments; ++end) {
-      const TBezierINTNodeData& a = anchors[end];
-      const TBezierINTNodeData& b = anchors[end + 1];
-      const bool curved = IsCurvedSegment(a, b);
-      const std::int32_t piece[] = {a.x, a.y, a.prx, a.pry, b.plx, b.ply, b.x, b.y};
-      const TReach reach = ReachOf(piece);
-      if (curved & (reach.kind == TReach::TooWide)) {
-        tooWide = true;
-        break;
-      }
-      for (std::size_t c = 0; c < 8; c += 2) {
-        Column(level0, c)[segments] = reach.signX * piece[c];
-        Column(level0, c + 1)[segments] = reach.signY * piece[c + 1];
-      }
-      Column(level0, kTag)[segments] = static_cast<std::int32_t>(segments << kNodeBits) | 1 |
-                                       (reach.signX < 0 ? kReflectedX : 0) | (reach.signY < 0 ? kReflectedY : 0);
-      w.signX[segments] = reach.signX;
-      w.signY[segments] = reach.signY;
-      w.anchor[segments] = end;
-      oneQuadrant &= !curved | (reach.kind == TReach::OneQuadrant);
-      magnitude = std::max(magnitude, curved ? reach.magnitude : 0);
-      segments += curved;
-    }
+    const TChunk chunk = GatherChunk(w, anchors, k);
+    const std::size_t end = chunk.end, segments = chunk.segments;
     std::size_t accepted = 0;
     if (segments > 0) {
-      const TFastTest test(static_cast<double>(magnitude));
-      if (oneQuadrant) {
+      const TFastTest test(static_cast<double>(chunk.magnitude));
+      if (chunk.oneQuadrant) {
         accepted = SubdivideChunk<true>(w, segments, deepest, test);
       } else {
         Unreflect(w, segments);
@@ -494,7 +583,7 @@ bool WriteSubpathPointsWide(std::span<const TBezierINTNodeData> anchors) {
     }
     WriteChunk(w, anchors, k, end, segments, accepted);
     k = end;
-    if (tooWide) {
+    if (chunk.tooWide) {
       const TBezierINTNodeData& a = anchors[k];
       const TBezierINTNodeData& b = anchors[k + 1];
       DivideSegment(a.x, a.y, a.prx, a.pry, b.plx, b.ply, b.x, b.y);

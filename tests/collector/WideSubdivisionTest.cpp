@@ -123,7 +123,10 @@ std::vector<TAnchors> Corpus() {
   // Wider than 32 bits between its points, between two ordinary curves.
   corpus.push_back({curve(5000, 5000, 5000, 5000, 9000, 12000), curve(20000, 20000, 15000, 25000, kMax, kMax),
                     curve(kMin, kMin, kMin, 0, 0, kMin), curve(-5000, -5000, -9000, -1000, -5000, -5000)});
-  // Reaching the grid's minimum inside one quadrant, then a curve across the origin.
+  // Reaching the grid's minimum inside one quadrant, alone and then with a curve across
+  // the origin.
+  corpus.push_back({curve(-7, -5, -7, -5, kMin, -3), curve(-1, -100, kMin, -50, -1, -100)});
+  corpus.push_back({curve(-5, -7, -5, -7, -3, kMin), curve(-100, -1, -50, kMin, -100, -1)});
   corpus.push_back({curve(-7, -5, -7, -5, kMin, 0), curve(0, kMin, kMin, kMin, 1000, -3000),
                     curve(3000, 3000, 0, 0, 3000, 3000)});
   corpus.push_back({curve(kMax, kMax, kMax, kMax, kMax, 0), curve(0, kMax, kMax, kMax, 0, 0)});
