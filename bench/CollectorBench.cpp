@@ -1,6 +1,12 @@
 // Collection, flattening and area over synthetic lettering jobs of 10^3 to 10^6 anchors,
 // and the subdivision of their curved segments beside Anti-Grain Geometry's curve4_div at
-// the same tolerance (0.0316 mm), so that the ratio of the two is read from one run.
+// the same tolerance (0.0316 mm), so that the ratio of the two is read from one run:
+//   BM_Segments_rec_div_bezier     the recursion as the rule is written, segment by segment
+//   BM_Segments_DivideSegment      the scalar fast subdivision, segment by segment
+//   BM_Segments_SubpathsOneByOne   whole subpaths (anchors too), segment by segment
+//   BM_Segments_SubpathsWide       whole subpaths, eight pieces at a time (AVX2); the
+//                                  flattening pass uses it where the processor has AVX2
+//   BM_Segments_AggCurve4Div       curve4_div on the same curved segments
 //
 //   collector_bench --benchmark_filter=Segments   only the curve comparison
 #include <benchmark/benchmark.h>

@@ -23,7 +23,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include "collector/BezierFlattening.h"
@@ -83,10 +82,10 @@ struct TWorkspace {
   std::vector<std::int32_t> storage;
   std::int32_t* pieces[2] = {};  // this level's and the next one's, kPieceColumns each
   std::int32_t* points = nullptr;  // kPointColumns
-  // Per segment of the chunk:
-  // (with room for a whole register past the last)
-  std::array<std::int32_t, kChunkSegments + kLanes> anchor{};  // the index of its first anchor
-  std::array<std::int32_t, kChunkSegments + kLanes> signX{}, signY{};  // its reflection
+  // Per segment of the chunk, with room for a whole register past the last: the index of
+  // its first anchor and its reflection (1 or -1 in x and y).
+  std::array<std::int32_t, kChunkSegments + kLanes> anchor{};
+  std::array<std::int32_t, kChunkSegments + kLanes> signX{}, signY{};
   TKeys keys{};
   TKeyRanks before{};
   TKeyRanks first{};
@@ -149,6 +148,8 @@ bool FloatTestCovers(double gridTolerance) {
   return gridTolerance == 0 || (gridTolerance >= 0x1p-100 && gridTolerance <= 0x1p60);
 }
 
+// The helpers of the kernels below: compiled for AVX2 and always inlined, so that their
+// registers never pass through memory.
 #define VEXA_WIDE_INLINE [[gnu::target("avx2,popcnt"), gnu::always_inline]] inline
 
 VEXA_WIDE_INLINE __m256i Load(const std::int32_t* at) {
@@ -420,7 +421,7 @@ struct TChunk {
   std::size_t end = 0;         // the first segment after the chunk
   std::size_t segments = 0;    // its curved segments
   std::int64_t magnitude = 0;  // their largest coordinate, unsigned
-  bool oneQuadrant = true;     // whether every one of them was reflected
+  bool oneQuadrant = true;     // whether every one of them lies in one quadrant
   bool tooWide = false;        // whether segment `end` is curved and too wide
 };
 

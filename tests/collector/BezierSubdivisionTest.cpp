@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,19 @@ TEST_F(Subdivision, ThePointBufferGrowsByAThousandWhenItHasFewerThanTwoSpare) {
   EXPECT_EQ(TempPoint.size(), 1000u + 1000);
   EXPECT_EQ(TempPoint[999], (TIntPoint{2, 2}));
   EXPECT_EQ(TempPoint[1999], (TIntPoint{0, 0}));  // zero-filled
+}
+
+TEST_F(Subdivision, GrowingForManyPointsAtOnceGivesTheLengthOfAppendingThemOneByOne) {
+  for (const std::int32_t count : {1, 998, 999, 1000, 2500, 10000}) {
+    ReleaseTempPoint();
+    Write_Temp_Point(0, 0);
+    GrowTempPoint(count);
+    const std::size_t grown = TempPoint.size();
+    EXPECT_EQ(TempPointCount, 1);
+    while (TempPointCount < count) Write_Temp_Point(1, 1);
+    EXPECT_EQ(TempPoint.size(), grown) << count;
+  }
+  EXPECT_THROW(GrowTempPoint(std::int64_t{kMax}), std::length_error);
 }
 
 TEST_F(Subdivision, TheBufferIsKeptWhenTheCountStartsOver) {

@@ -153,6 +153,22 @@ TEST_F(WideSubdivision, GivesThePointsAndTheBufferOfTheRule) {
   }
 }
 
+// The path every processor has, and the one the wide subdivision leaves deeper levels to.
+TEST(SubpathPointsOneByOne, GivesThePointsAndTheBufferOfTheRule) {
+  const std::vector<TAnchors> corpus = Corpus();
+  for (const std::int32_t level : {5, 8}) {
+    RecDivMaxLev = level;
+    m_distance_tolerance = 0.001;
+    for (std::size_t i = 0; i < corpus.size(); ++i) {
+      ReleaseTempPoint();
+      WriteSubpathPointsOneByOne(corpus[i]);
+      const TWritten oneByOne{{TempPoint.begin(), TempPoint.begin() + TempPointCount}, TempPoint.size()};
+      ASSERT_EQ(oneByOne, ByTheRule(corpus[i])) << "subpath " << i << ", level " << level;
+    }
+  }
+  ReleaseTempPoint();
+}
+
 TEST_F(WideSubdivision, KeepsWhatTheBufferHeldBeforeAndStartsTheCountOver) {
   RecDivMaxLev = 5;
   m_distance_tolerance = 0.001;
