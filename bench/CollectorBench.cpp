@@ -173,14 +173,28 @@ const TCurves& Curves() {
   return curves;
 }
 
-template <class Divide>
-void RunSegments(benchmark::State& state, Divide divide) {
+// Times passes over the job's curves at the tools' settings; `pass` returns how many
+// points it wrote.
+template <class Pass>
+void TimeCurvePasses(benchmark::State& state, Pass pass) {
   const TCurves& curves = Curves();
   RecDivMaxLev = kLevel;
   m_distance_tolerance = kTolerance;
   std::int64_t points = 0;
   for (auto _ : state) {
-    points = 0;
+    points = pass(curves);
+    benchmark::DoNotOptimize(points);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(curves.gridFrom.size()));
+  state.counters["segments"] = static_cast<double>(curves.gridFrom.size());
+  state.counters["points"] = static_cast<double>(points);
+}
+
+// Curved segment after curved segment.
+template <class Divide>
+void RunSegments(benchmark::State& state, Divide divide) {
+  TimeCurvePasses(state, [&divide](const TCurves& curves) {
+    std::int64_t points = 0;
     for (std::size_t i = 0; i < curves.gridFrom.size(); ++i) {
       const TBezierINTNodeData& a = curves.gridFrom[i];
       const TBezierINTNodeData& b = curves.gridTo[i];
@@ -188,11 +202,8 @@ void RunSegments(benchmark::State& state, Divide divide) {
       divide(a.x, a.y, a.prx, a.pry, b.plx, b.ply, b.x, b.y);
       points += TempPointCount;
     }
-    benchmark::DoNotOptimize(points);
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(curves.gridFrom.size()));
-  state.counters["segments"] = static_cast<double>(curves.gridFrom.size());
-  state.counters["points"] = static_cast<double>(points);
+    return points;
+  });
 }
 
 void BM_Segments_DivideSegment(benchmark::State& state) { RunSegments(state, DivideSegment); }
@@ -209,21 +220,14 @@ BENCHMARK(BM_Segments_rec_div_bezier)->Unit(benchmark::kMillisecond);
 // Whole subpaths, anchors included: their points are more than the segments' alone.
 template <class Write>
 void RunSubpaths(benchmark::State& state, Write write) {
-  const TCurves& curves = Curves();
-  RecDivMaxLev = kLevel;
-  m_distance_tolerance = kTolerance;
-  std::int64_t points = 0;
-  for (auto _ : state) {
-    points = 0;
+  TimeCurvePasses(state, [&write](const TCurves& curves) {
+    std::int64_t points = 0;
     for (const std::vector<TBezierINTNodeData>& anchors : curves.subpaths) {
       write(anchors);
       points += TempPointCount;
     }
-    benchmark::DoNotOptimize(points);
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(curves.gridFrom.size()));
-  state.counters["segments"] = static_cast<double>(curves.gridFrom.size());
-  state.counters["points"] = static_cast<double>(points);
+    return points;
+  });
 }
 
 void BM_Segments_SubpathsOneByOne(benchmark::State& state) { RunSubpaths(state, WriteSubpathPointsOneByOne); }
