@@ -49,8 +49,17 @@ void WriteSubpathPointsOneByOne(std::span<const TBezierINTNodeData> anchors) {
 
 std::optional<std::int32_t> ToGrid(double mm) {
   const double scaled = mm * kGridPerMm;
-  const double nearest = std::nearbyint(scaled);
   const double snap = kGridSnapAbsolute + kGridSnapRelative * std::fabs(scaled);
+  // Well inside the grid (and a number), the two whole numbers either side are the
+  // truncation and its neighbour, and both differences are exact: no rounding calls.
+  constexpr double kSafelyInside = 0x1p31 - 2;
+  if (std::fabs(scaled) < kSafelyInside) {
+    const auto whole = static_cast<std::int32_t>(scaled);
+    const double fraction = std::fabs(scaled - whole);
+    if (fraction <= snap || 1 - fraction > snap) return whole;
+    return scaled > 0 ? whole + 1 : whole - 1;
+  }
+  const double nearest = std::nearbyint(scaled);
   const double grid = std::fabs(scaled - nearest) <= snap ? nearest : std::trunc(scaled);
   // Written so that a value that is not a number fails too.
   if (!(grid >= std::numeric_limits<std::int32_t>::min() && grid <= std::numeric_limits<std::int32_t>::max())) {

@@ -14,6 +14,8 @@
 //                           and Length; clD.BoundBox
 #pragma once
 
+#include <algorithm>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,9 +43,19 @@ struct TBoundRect {
 // negative, so that growing it by anything gives that thing's box.
 TBoundRect EmptyBoundRect();
 // Grows `box` to hold the point: minimum for Left and Bottom, maximum for Right and Top.
-void GrowBoundRect(TBoundRect& box, double x, double y);
+inline void GrowBoundRect(TBoundRect& box, double x, double y) {
+  box.Left = std::min(box.Left, x);
+  box.Right = std::max(box.Right, x);
+  box.Bottom = std::min(box.Bottom, y);
+  box.Top = std::max(box.Top, y);
+}
 // Grows `box` to hold `other`; an empty `other` changes nothing.
-void GrowBoundRect(TBoundRect& box, const TBoundRect& other);
+inline void GrowBoundRect(TBoundRect& box, const TBoundRect& other) {
+  box.Left = std::min(box.Left, other.Left);
+  box.Right = std::max(box.Right, other.Right);
+  box.Bottom = std::min(box.Bottom, other.Bottom);
+  box.Top = std::max(box.Top, other.Top);
+}
 
 // One anchor of a Bezier path with its two direction points.
 struct TBezierNodeData {

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,42 @@ TEST(ToGrid, RoundingNoiseOfThePointRoundTripLandsOnTheGridLine) {
   // A real fraction of a grid step is still cut off.
   EXPECT_EQ(ToGrid(99.99999), 999999);
   EXPECT_EQ(ToGrid(0.29), 2900);
+}
+
+// The rule written out plainly: the nearest grid line where the value lies within
+// rounding noise of it, else truncation; nothing outside 32 bits.
+std::optional<std::int32_t> ToGridPlainly(double mm) {
+  const double scaled = mm * 10000;
+  const double nearest = std::nearbyint(scaled);
+  const double grid = std::fabs(scaled - nearest) <= 1e-6 + 1e-13 * std::fabs(scaled) ? nearest : std::trunc(scaled);
+  if (!(grid >= std::numeric_limits<std::int32_t>::min() && grid <= std::numeric_limits<std::int32_t>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(grid);
+}
+
+TEST(ToGrid, AgreesWithThePlainRuleEverywhere) {
+  std::mt19937_64 random(7);
+  std::vector<double> values;
+  for (int i = 0; i < 200000; ++i) {
+    // Grid lines and their neighbours in the last places, values anywhere, and values at
+    // the edge of the noise band, at every magnitude up to beyond the grid.
+    const double magnitude = std::pow(10.0, static_cast<double>(random() % 1200) / 100 - 5);
+    const double line = std::round(magnitude * 10000) / 10000 * (random() % 2 ? 1 : -1);
+    double v = line;
+    for (int ulps = static_cast<int>(random() % 9) - 4; ulps != 0; ulps += ulps > 0 ? -1 : 1) {
+      v = std::nextafter(v, ulps > 0 ? INFINITY : -INFINITY);
+    }
+    values.push_back(v);
+    const double share = static_cast<double>(random() >> 11) * 0x1p-53;
+    values.push_back(magnitude * (share - 0.5));
+    // Around the edge of the noise band: up to three times its width off the line.
+    values.push_back(line + (6 * share - 3) * (1e-6 + 1e-13 * std::fabs(line * 10000)) / 10000);
+  }
+  for (const double v : {214748.3646, -214748.3647, 214748.3645999999, 0.0, -0.0, 4.9999e-11, 0.99999999999}) {
+    values.push_back(v);
+  }
+  for (const double v : values) ASSERT_EQ(ToGrid(v), ToGridPlainly(v)) << std::hexfloat << v;
 }
 
 TEST_F(Flattening, ARectangleGivesFiveNodesAndItsOwnBox) {
