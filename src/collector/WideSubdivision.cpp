@@ -229,8 +229,8 @@ VEXA_WIDE_INLINE void TestLanes(const TWideTest& t, __m256i x1, __m256i y1, __m2
   const __m256 low = _mm256_sub_ps(distance, margin);
   // Settled, the distance exceeds the margin, so `low` is positive.
   const unsigned settled = Bits(_mm256_cmp_ps(_mm256_max_ps(d2, d3), margin, _CMP_GT_OQ));
-  const __m256 accepts = _mm256_cmp_ps(_mm256_mul_ps(high, high),
-                                       _mm256_mul_ps(t.acceptFactor, _mm256_sub_ps(length, t.lengthMargin)), _CMP_LE_OQ);
+  const __m256 accepts = _mm256_cmp_ps(
+      _mm256_mul_ps(high, high), _mm256_mul_ps(t.acceptFactor, _mm256_sub_ps(length, t.lengthMargin)), _CMP_LE_OQ);
   const __m256 splits = _mm256_cmp_ps(_mm256_mul_ps(low, low),
                                       _mm256_mul_ps(t.splitFactor, _mm256_add_ps(length, t.lengthMargin)), _CMP_GT_OQ);
   accept = settled & Bits(accepts);
@@ -276,8 +276,8 @@ VEXA_WIDE_INLINE void StorePoints(std::int32_t* points, std::size_t at, __m256i 
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(xy + kLanes), _mm256_permute2x128_si256(low, high, 0x31));
   const __m256i odd = _mm256_add_epi32(_mm256_add_epi32(node, node), _mm256_set1_epi32(1));
   const __m256i place = _mm256_sub_epi32(_mm256_sll_epi32(odd, placeShift), placeBase);
-  StorePacked(Column(points, kPointKey) + at, _mm256_or_si256(_mm256_and_si256(tag, _mm256_set1_epi32(kSegmentMask)), place),
-              order);
+  const __m256i segment = _mm256_and_si256(tag, _mm256_set1_epi32(kSegmentMask));
+  StorePacked(Column(points, kPointKey) + at, _mm256_or_si256(segment, place), order);
 }
 
 // What a level does with its pieces: level 0 splits them all, the levels after it test
@@ -441,11 +441,13 @@ VEXA_WIDE_INLINE __m256i LaneMask(unsigned lanes) {
 
 [[gnu::target("avx2,popcnt")]] TChunk GatherChunk(TWorkspace& w, std::span<const TBezierINTNodeData> anchors,
                                                   std::size_t from) {
-  constexpr int kStride = sizeof(TBezierINTNodeData) / sizeof(std::int32_t);
-  static_assert(sizeof(TBezierINTNodeData) == kStride * sizeof(std::int32_t));
-  constexpr int kX = offsetof(TBezierINTNodeData, x) / 4, kY = offsetof(TBezierINTNodeData, y) / 4;
-  constexpr int kLeftX = offsetof(TBezierINTNodeData, plx) / 4, kLeftY = offsetof(TBezierINTNodeData, ply) / 4;
-  constexpr int kRightX = offsetof(TBezierINTNodeData, prx) / 4, kRightY = offsetof(TBezierINTNodeData, pry) / 4;
+  // An anchor is read as whole numbers, each field at its place among them.
+  constexpr std::size_t kInt = sizeof(std::int32_t);
+  constexpr int kStride = sizeof(TBezierINTNodeData) / kInt;
+  static_assert(sizeof(TBezierINTNodeData) == kStride * kInt);
+  constexpr int kX = offsetof(TBezierINTNodeData, x) / kInt, kY = offsetof(TBezierINTNodeData, y) / kInt;
+  constexpr int kLeftX = offsetof(TBezierINTNodeData, plx) / kInt, kLeftY = offsetof(TBezierINTNodeData, ply) / kInt;
+  constexpr int kRightX = offsetof(TBezierINTNodeData, prx) / kInt, kRightY = offsetof(TBezierINTNodeData, pry) / kInt;
   const __m256i zero = _mm256_setzero_si256();
   const __m256i one = _mm256_set1_epi32(1);
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -468,6 +470,7 @@ VEXA_WIDE_INLINE __m256i LaneMask(unsigned lanes) {
     const __m256i x2 = Gather(a + kRightX, offsets, validLanes), y2 = Gather(a + kRightY, offsets, validLanes);
     const __m256i x3 = Gather(b + kLeftX, offsets, validLanes), y3 = Gather(b + kLeftY, offsets, validLanes);
     const __m256i x4 = Gather(b + kX, offsets, validLanes), y4 = Gather(b + kY, offsets, validLanes);
+    // Straight: both controls on their own anchors.
     const unsigned straight = Bits(_mm256_castsi256_ps(_mm256_and_si256(
         _mm256_and_si256(_mm256_cmpeq_epi32(x2, x1), _mm256_cmpeq_epi32(y2, y1)),
         _mm256_and_si256(_mm256_cmpeq_epi32(x3, x4), _mm256_cmpeq_epi32(y3, y4)))));
