@@ -53,15 +53,8 @@ void CollectShapeData(std::int32_t FromWhat) {
 }
 
 TCollectorFm::TCollectorFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
+  widgets::DesignWindow(*this, "Vexa", 300, 35);
   SetBorderIcons({widgets::biSystemMenu});
-  SetFormStyle(widgets::fsStayOnTop);
-  SetPosition(widgets::poScreenCenter);
-  SetFont(widgets::TFont{});  // Tahoma 8
-  SetKeyPreview(true);
-  SetClientWidth(300);
-  SetClientHeight(35);
 
   ProgressBar1 = new widgets::TProgressBar(this);
   ProgressBar1->SetName("ProgressBar1");

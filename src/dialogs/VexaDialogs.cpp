@@ -60,14 +60,8 @@ widgets::TButton* AddOkButton(TDialogFm& window, int top) {
 }  // namespace
 
 TDialogFm::TDialogFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
+  widgets::DesignWindow(*this, "Vexa", 301, 218);
   SetBorderIcons({widgets::biSystemMenu});
-  SetFormStyle(widgets::fsStayOnTop);
-  SetPosition(widgets::poScreenCenter);
-  SetFont(widgets::TFont{});  // Tahoma 8
-  SetClientWidth(301);
-  SetClientHeight(218);
   OnCreate = widgets::BindEvent(this, &TDialogFm::FormCreate);
   OnKeyPress = widgets::BindEvent(this, &TDialogFm::FormKeyPress);
   DoCreate();

@@ -1,6 +1,7 @@
 #include "ui/ConvertUnits.h"
 
 #include "platform/files/Files.h"
+#include "platform/widgets/ComboBox.h"
 #include "ui/ControlWalk.h"
 #include "ui/ExtendedFloat.h"
 #include "ui/VexaNumericEdit.h"
@@ -88,6 +89,12 @@ void ConvertObjectUnits(widgets::TComponent* Sender, VexaNumericEdit::TVexaConve
     edit->SetConvertType(Units);
     edit->Repaint();
   });
+}
+
+void ConvertObjectUnitsToChoice(widgets::TComponent* Sender, const widgets::TComboBox& Units, int AddDims) {
+  const int item = Units.ItemIndex();
+  if (item < 0 || item > 2) return;
+  ConvertObjectUnits(Sender, static_cast<VexaNumericEdit::TVexaConvertType>(item), AddDims);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace vexa::widgets {
+class TComboBox;
 class TComponent;
 }
 namespace vexa::VexaNumericEdit {
@@ -42,6 +43,10 @@ double MM2to(double val, std::uint8_t way, std::int32_t decmails);
 // AddDims + 3 for ctM and AddDims + 2 for every other unit, then the unit, re-rendered,
 // then a repaint. Fields without EnableConvert keep their unit, digits and text.
 void ConvertObjectUnits(widgets::TComponent* Sender, VexaNumericEdit::TVexaConvertType Units, int AddDims);
+
+// ConvertObjectUnits to the unit a "mm", "M", "inch" box shows; nothing while it shows
+// none.
+void ConvertObjectUnitsToChoice(widgets::TComponent* Sender, const widgets::TComboBox& Units, int AddDims);
 
 // The debug log, "c:\Vexa\log.txt".
 inline constexpr const char* kDebugLogFile = "c:\\Vexa\\log.txt";

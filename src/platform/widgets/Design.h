@@ -9,6 +9,11 @@ namespace vexa::widgets {
 
 class TForm;
 
+// The frame every window of the system is designed with: the caption, a single border,
+// centred on the screen and above other windows, and the client area's size. Border icons
+// and key preview differ from window to window and stay with each.
+void DesignWindow(TForm& window, std::string_view caption, int clientWidth, int clientHeight);
+
 // The creation step every tool window shares: the tool-window extended style (no task-bar
 // button), one more pixel of client height so the frame is laid out again with that
 // style, and key preview on, so that the window sees Escape before its controls do.

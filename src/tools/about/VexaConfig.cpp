@@ -80,15 +80,9 @@ widgets::TButton* AddButton(TConfFm& window, const char* name, const char* capti
 }  // namespace
 
 TConfFm::TConfFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
+  widgets::DesignWindow(*this, "Vexa", 411, 472);
   SetBorderIcons({widgets::biSystemMenu});
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetFont(widgets::TFont{});  // Tahoma 8
   SetKeyPreview(true);
-  SetClientWidth(411);
-  SetClientHeight(472);
 
   Image1 = new widgets::TImage(this);
   Image1->SetName("Image1");

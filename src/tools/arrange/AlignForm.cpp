@@ -100,14 +100,7 @@ void DrawDistributeGlyph(widgets::TBitmap& glyph, bool row) {
 }  // namespace
 
 TAlignFm::TAlignFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetFont(widgets::TFont{});  // Tahoma 8
-  SetKeyPreview(true);
-  SetClientWidth(306);
-  SetClientHeight(195);
+  widgets::DesignWindow(*this, "Vexa", 306, 195);
 
   PageControl1 = Place<widgets::TPageControl>(this, this, "PageControl1", 0, 0, 306, 160);
   TabSheet1 = new widgets::TTabSheet(this);

@@ -41,14 +41,7 @@ using widgets::Place;
 }  // namespace
 
 TReplaceFm::TReplaceFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetFont(widgets::TFont{});  // Tahoma 8
-  SetKeyPreview(true);
-  SetClientWidth(214);
-  SetClientHeight(143);
+  widgets::DesignWindow(*this, "Vexa", 214, 143);
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 4, 198, 98);
   GroupBox1->SetCaption("Options");

@@ -43,13 +43,7 @@ void ReplaceOne(const CollectorForm::TOneShapeData& shape, const std::shared_ptr
 }  // namespace
 
 TReplaceProgressFm::TReplaceProgressFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetFont(widgets::TFont{});  // Tahoma 8
-  SetClientWidth(300);
-  SetClientHeight(35);
+  widgets::DesignWindow(*this, "Vexa", 300, 35);
 
   ProgressBar1 = new widgets::TProgressBar(this);
   ProgressBar1->SetName("ProgressBar1");

@@ -54,14 +54,7 @@ widgets::TSpeedButton* AddSizeButton(TSetSizeFm& window, const char* name, int l
 }  // namespace
 
 TSetSizeFm::TSetSizeFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetFont(widgets::TFont{});  // Tahoma 8
-  SetKeyPreview(true);
-  SetClientWidth(273);
-  SetClientHeight(68);
+  widgets::DesignWindow(*this, "Vexa", 273, 68);
 
   T_PanelSetSizeWB = AddSizeButton(*this, "T_PanelSetSizeWB", 10, 1);
   T_PanelSetSizeHB = AddSizeButton(*this, "T_PanelSetSizeHB", 60, 2);

@@ -11,14 +11,8 @@
 namespace vexa::CostAddForm {
 
 TCostAddFm::TCostAddFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
+  widgets::DesignWindow(*this, "Vexa", 289, 129);
   SetBorderIcons({widgets::biSystemMenu});
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetKeyPreview(true);
-  SetClientWidth(289);
-  SetClientHeight(129);
 
   GroupBox1 = widgets::Place<widgets::TGroupBox>(this, this, "GroupBox1", 6, 4, 277, 85);
   GroupBox1->SetCaption("Add/remove position");

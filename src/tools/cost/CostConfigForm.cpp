@@ -176,14 +176,8 @@ void CopyRow(widgets::TListView& list, int from, int to) {
 }  // namespace
 
 TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
+  widgets::DesignWindow(*this, "Vexa", 510, 413);
   SetBorderIcons({widgets::biSystemMenu});
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetKeyPreview(true);
-  SetClientWidth(510);
-  SetClientHeight(413);
 
   ImageList1 = new widgets::TImageList(this);
   ImageList1->SetName("ImageList1");

@@ -37,14 +37,8 @@ double ReadItemCost(const std::string& priceFile, const std::string& name, doubl
 }
 
 TCostEditFm::TCostEditFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
+  widgets::DesignWindow(*this, "Vexa", 345, 136);
   SetBorderIcons({widgets::biSystemMenu});
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetKeyPreview(true);
-  SetClientWidth(345);
-  SetClientHeight(136);
 
   GroupBox1 = widgets::Place<widgets::TGroupBox>(this, this, "GroupBox1", 6, 4, 333, 93);
   GroupBox1->SetCaption("Edit");

@@ -88,14 +88,8 @@ widgets::TBitmap ColorIcon(widgets::TColor color, bool marked) {
 }
 
 TeCostFm::TeCostFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
+  widgets::DesignWindow(*this, "Vexa", 514, 379);
   SetBorderIcons({widgets::biSystemMenu});
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetKeyPreview(true);
-  SetClientWidth(514);
-  SetClientHeight(379);
 
   ImageList1 = new widgets::TImageList(this);
   ImageList1->SetName("ImageList1");

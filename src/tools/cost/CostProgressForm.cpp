@@ -10,14 +10,8 @@ bool StopCollectProcess = false;
 TCostProgressFm* CostProgressFm = nullptr;
 
 TCostProgressFm::TCostProgressFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
+  widgets::DesignWindow(*this, "Vexa", 300, 63);
   SetBorderIcons({widgets::biSystemMenu});
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetKeyPreview(true);
-  SetClientWidth(300);
-  SetClientHeight(63);
 
   ProgressBar1 = new widgets::TProgressBar(this);
   ProgressBar1->SetName("ProgressBar1");

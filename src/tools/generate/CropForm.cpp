@@ -177,14 +177,7 @@ void DrawCropMarks(const TReferenceBox& box, const TMarkSizes& sizes, bool rolan
 }  // namespace
 
 TCropFm::TCropFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetFont(widgets::TFont{});  // Tahoma 8
-  SetKeyPreview(true);
-  SetClientWidth(267);
-  SetClientHeight(375);
+  widgets::DesignWindow(*this, "Vexa", 267, 375);
 
   GroupBox1 = AddGroup(*this, "GroupBox1", "Options", 6, 82);
   Label1 = AddLabel(*this, GroupBox1, "Label1", "Method", 20);
@@ -241,9 +234,7 @@ void TCropFm::MethodChange(widgets::TObject*) {
 }
 
 void TCropFm::UnitsChange(widgets::TObject*) {
-  const int item = Units->ItemIndex();
-  if (item < 0 || item > 2) return;
-  ConvertUnits::ConvertObjectUnits(this, static_cast<VexaNumericEdit::TVexaConvertType>(item), 0);
+  ConvertUnits::ConvertObjectUnitsToChoice(this, *Units, 0);
 }
 
 void AI_CropMark() {

@@ -105,14 +105,7 @@ std::vector<std::vector<TPoint>> GridLines(const TCells& cells) {
 }  // namespace
 
 TGridFm::TGridFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetFont(widgets::TFont{});  // Tahoma 8
-  SetKeyPreview(true);
-  SetClientWidth(262);
-  SetClientHeight(265);
+  widgets::DesignWindow(*this, "Vexa", 262, 265);
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 6, 246, 216);
   GroupBox1->SetCaption("Grid");
@@ -159,9 +152,7 @@ void TGridFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
 }
 
 void TGridFm::egUnitsChange(widgets::TObject*) {
-  const int item = egUnits->ItemIndex();
-  if (item < 0 || item > 2) return;
-  ConvertUnits::ConvertObjectUnits(this, static_cast<VexaNumericEdit::TVexaConvertType>(item), 0);
+  ConvertUnits::ConvertObjectUnitsToChoice(this, *egUnits, 0);
 }
 
 void AI_Grid() {

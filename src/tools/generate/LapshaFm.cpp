@@ -144,14 +144,7 @@ std::shared_ptr<IPageItem> DrawPattern(int LM, const TPattern& pattern) {
 }  // namespace
 
 TLapshFm::TLapshFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetFont(widgets::TFont{});  // Tahoma 8
-  SetKeyPreview(true);
-  SetClientWidth(267);
-  SetClientHeight(248);
+  widgets::DesignWindow(*this, "Vexa", 267, 248);
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 6, 251, 199);
   GroupBox1->SetCaption("Options");
@@ -238,9 +231,7 @@ void TLapshFm::LHChange(widgets::TObject*) {
 }
 
 void TLapshFm::elUnitsChange(widgets::TObject*) {
-  const int item = elUnits->ItemIndex();
-  if (item < 0 || item > 2) return;
-  ConvertUnits::ConvertObjectUnits(this, static_cast<VexaNumericEdit::TVexaConvertType>(item), 2);
+  ConvertUnits::ConvertObjectUnitsToChoice(this, *elUnits, 2);
 }
 
 void AI_Lapsha() {

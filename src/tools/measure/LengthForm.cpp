@@ -95,15 +95,8 @@ bool SavedOrReported(Save&& save) {
 }  // namespace
 
 TeLengthFm::TeLengthFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
+  widgets::DesignWindow(*this, "Vexa", 285, 129);
   SetBorderIcons({widgets::biSystemMenu});
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetFont(widgets::TFont{});  // Tahoma 8
-  SetKeyPreview(true);
-  SetClientWidth(285);
-  SetClientHeight(129);
 
   TVexaNumericEditDesign length;
   length.Text = "0,0000";

@@ -67,15 +67,8 @@ void AddRow(widgets::TListView& table, const std::string& caption, const std::op
 }  // namespace
 
 TScaleFm::TScaleFm(widgets::TComponent* owner) : TForm(owner) {
-  SetCaption("Vexa");
-  SetBorderStyle(widgets::bsSingle);
+  widgets::DesignWindow(*this, "Vexa", 250, 240);
   SetBorderIcons({widgets::biSystemMenu});
-  SetPosition(widgets::poScreenCenter);
-  SetFormStyle(widgets::fsStayOnTop);
-  SetFont(widgets::TFont{});  // Tahoma 8
-  SetKeyPreview(true);
-  SetClientWidth(250);
-  SetClientHeight(240);
 
   ListView1 = new widgets::TListView(this);
   ListView1->SetName("ListView1");
@@ -145,9 +138,7 @@ void TScaleFm::Button1Click(widgets::TObject*) {
 }
 
 void TScaleFm::esUnitsChange(widgets::TObject*) {
-  const int item = esUnits->ItemIndex();
-  if (item < 0 || item > 2) return;
-  ConvertUnits::ConvertObjectUnits(this, static_cast<VexaNumericEdit::TVexaConvertType>(item), 0);
+  ConvertUnits::ConvertObjectUnitsToChoice(this, *esUnits, 0);
 }
 
 TAreaSums AreaSums() {
