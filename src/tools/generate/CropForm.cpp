@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
 #include "tools/generate/CropVars.h"
+#include "tools/generate/OptionRows.h"
 #include "ui/ConvertUnits.h"
 #include "ui/ParametersLoader.h"
 #include "ui/TranslateForm.h"
@@ -26,8 +27,10 @@ namespace {
 
 using Illustrator_TLB::TPoint;
 using IllustratorTLB::PSP;
-using VexaNumericEdit::TVexaNumericEdit;
 using VexaNumericEdit::TVexaNumericEditDesign;
+using OptionRows::AddCaption;
+using OptionRows::AddField;
+using OptionRows::AddList;
 
 const char* const kSection = "Main";
 // Items of Method.
@@ -38,8 +41,8 @@ constexpr double kRolandMargin = 10;
 constexpr double kCircleSize = 10;
 // Stroke width of the marks (mm).
 constexpr double kMarkStrokeWidth = 0.5;
-// Left edge of the fields inside the group boxes.
-constexpr int kFieldLeft = 96;
+// The rows of a group box: captions 80 wide, fields from x 96, 145 wide.
+OptionRows::TOptionBox RowsOf(TCropFm& window, widgets::TGroupBox* group) { return {&window, group, 80, 96, 145}; }
 
 using widgets::Place;
 
@@ -49,16 +52,8 @@ widgets::TGroupBox* AddGroup(TCropFm& window, const char* name, const char* capt
   return group;
 }
 
-widgets::TLabel* AddLabel(TCropFm& window, widgets::TGroupBox* group, const char* name, const char* caption,
-                          int top) {
-  auto* label = Place<widgets::TLabel>(&window, group, name, 12, top + 3, 80, 13);
-  label->SetCaption(caption);
-  return label;
-}
-
-TVexaNumericEdit* AddField(TCropFm& window, widgets::TGroupBox* group, const char* name, int top, double minValue,
-                           double maxValue, double value) {
-  auto* edit = Place<TVexaNumericEdit>(&window, group, name, kFieldLeft, top, 145, 21);
+// The gaps' and the arms' fields: whole millimetres, converted with the unit.
+TVexaNumericEditDesign LengthDesign(double minValue, double maxValue, double value) {
   TVexaNumericEditDesign design;
   design.Decimal = 0;
   design.ValueType = VexaNumericEdit::vtFloat;
@@ -66,16 +61,7 @@ TVexaNumericEdit* AddField(TCropFm& window, widgets::TGroupBox* group, const cha
   design.MaxValue = maxValue;
   design.Value = value;
   design.EnableConvert = true;
-  VexaNumericEdit::ApplyDesign(*edit, design);
-  return edit;
-}
-
-widgets::TComboBox* AddList(TCropFm& window, const char* name, int top, std::initializer_list<const char*> items) {
-  auto* list = Place<widgets::TComboBox>(&window, window.GroupBox1, name, kFieldLeft, top, 145, 21);
-  list->SetStyle(widgets::csDropDownList);
-  for (const char* item : items) list->Items().Add(item);
-  list->SetItemIndex(0);
-  return list;
+  return design;
 }
 
 // What the user entered, millimetres.
@@ -180,33 +166,31 @@ TCropFm::TCropFm(widgets::TComponent* owner) : TForm(owner) {
   widgets::DesignWindow(*this, "Vexa", 267, 375);
 
   GroupBox1 = AddGroup(*this, "GroupBox1", "Options", 6, 82);
-  Label1 = AddLabel(*this, GroupBox1, "Label1", "Method", 20);
-  Method = AddList(*this, "Method", 20, {"Standart", "Roland"});
-  Label8 = AddLabel(*this, GroupBox1, "Label8", "Units", 48);
-  Units = AddList(*this, "Units", 48, {"mm", "M", "inch"});
+  const OptionRows::TOptionBox options = RowsOf(*this, GroupBox1);
+  Label1 = AddCaption(options, "Label1", "Method", 20);
+  Method = AddList(options, "Method", 20, {"Standart", "Roland"});
+  Label8 = AddCaption(options, "Label8", "Units", 48);
+  Units = AddList(options, "Units", 48, {"mm", "M", "inch"});
 
   GroupBox2 = AddGroup(*this, "GroupBox2", "Gap", 94, 138);
-  Label2 = AddLabel(*this, GroupBox2, "Label2", "Left", 20);
-  PL = AddField(*this, GroupBox2, "PL", 20, 0, 10000, 0);
-  Label3 = AddLabel(*this, GroupBox2, "Label3", "Right", 48);
-  PR = AddField(*this, GroupBox2, "PR", 48, 0, 10000, 0);
-  Label4 = AddLabel(*this, GroupBox2, "Label4", "Bottom", 76);
-  PB = AddField(*this, GroupBox2, "PB", 76, 0, 10000, 0);
-  Label5 = AddLabel(*this, GroupBox2, "Label5", "Top", 104);
-  PT = AddField(*this, GroupBox2, "PT", 104, 0, 10000, 0);
+  const OptionRows::TOptionBox gaps = RowsOf(*this, GroupBox2);
+  Label2 = AddCaption(gaps, "Label2", "Left", 20);
+  PL = AddField(gaps, "PL", 20, LengthDesign(0, 10000, 0));
+  Label3 = AddCaption(gaps, "Label3", "Right", 48);
+  PR = AddField(gaps, "PR", 48, LengthDesign(0, 10000, 0));
+  Label4 = AddCaption(gaps, "Label4", "Bottom", 76);
+  PB = AddField(gaps, "PB", 76, LengthDesign(0, 10000, 0));
+  Label5 = AddCaption(gaps, "Label5", "Top", 104);
+  PT = AddField(gaps, "PT", 104, LengthDesign(0, 10000, 0));
 
   GroupBox3 = AddGroup(*this, "GroupBox3", "Cross length", 238, 82);
-  Label6 = AddLabel(*this, GroupBox3, "Label6", "Width", 20);
-  PW = AddField(*this, GroupBox3, "PW", 20, 1, 100, 10);
-  Label7 = AddLabel(*this, GroupBox3, "Label7", "Height", 48);
-  PH = AddField(*this, GroupBox3, "PH", 48, 1, 100, 10);
+  const OptionRows::TOptionBox arms = RowsOf(*this, GroupBox3);
+  Label6 = AddCaption(arms, "Label6", "Width", 20);
+  PW = AddField(arms, "PW", 20, LengthDesign(1, 100, 10));
+  Label7 = AddCaption(arms, "Label7", "Height", 48);
+  PH = AddField(arms, "PH", 48, LengthDesign(1, 100, 10));
 
-  Button2 = Place<widgets::TButton>(this, this, "Button2", 103, 340, 75, 25);
-  Button2->SetCaption("OK");
-  Button2->SetModalResult(widgets::mrOk);
-  Button1 = Place<widgets::TButton>(this, this, "Button1", 184, 340, 75, 25);
-  Button1->SetCaption("Cancel");
-  Button1->SetModalResult(widgets::mrCancel);
+  OptionRows::AddOkCancel(*this, 103, 340, Button2, Button1);
 
   Method->OnChange = widgets::BindEvent(this, &TCropFm::MethodChange);
   Units->OnChange = widgets::BindEvent(this, &TCropFm::UnitsChange);

@@ -9,6 +9,7 @@
 #include "platform/widgets/Panels.h"
 #include "tools/generate/ArtboardCorner.h"
 #include "tools/generate/GridVars.h"
+#include "tools/generate/OptionRows.h"
 #include "ui/ConvertUnits.h"
 #include "ui/ParametersLoader.h"
 #include "ui/TranslateForm.h"
@@ -27,26 +28,14 @@ namespace {
 
 using Illustrator_TLB::TPoint;
 using IllustratorTLB::PSP;
-using VexaNumericEdit::TVexaNumericEdit;
 using VexaNumericEdit::TVexaNumericEditDesign;
+using OptionRows::AddCaption;
+using OptionRows::AddField;
+using OptionRows::AddList;
 
 const char* const kSection = "Main";
-// Left edge of the fields inside the group box.
-constexpr int kFieldLeft = 120;
 
 using widgets::Place;
-
-widgets::TLabel* AddLabel(TGridFm& window, const char* name, const char* caption, int top) {
-  auto* label = Place<widgets::TLabel>(&window, window.GroupBox1, name, 12, top + 3, 100, 13);
-  label->SetCaption(caption);
-  return label;
-}
-
-TVexaNumericEdit* AddField(TGridFm& window, const char* name, int top, const TVexaNumericEditDesign& design) {
-  auto* edit = Place<TVexaNumericEdit>(&window, window.GroupBox1, name, kFieldLeft, top, 114, 21);
-  VexaNumericEdit::ApplyDesign(*edit, design);
-  return edit;
-}
 
 TVexaNumericEditDesign SizeDesign() {
   TVexaNumericEditDesign design;
@@ -109,29 +98,22 @@ TGridFm::TGridFm(widgets::TComponent* owner) : TForm(owner) {
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 6, 246, 216);
   GroupBox1->SetCaption("Grid");
+  const OptionRows::TOptionBox rows{this, GroupBox1, 100, 120, 114};
 
-  Label1 = AddLabel(*this, "Label1", "Cell width", 20);
-  GW = AddField(*this, "GW", 20, SizeDesign());
-  Label2 = AddLabel(*this, "Label2", "Cell height", 48);
-  GH = AddField(*this, "GH", 48, SizeDesign());
+  Label1 = AddCaption(rows, "Label1", "Cell width", 20);
+  GW = AddField(rows, "GW", 20, SizeDesign());
+  Label2 = AddCaption(rows, "Label2", "Cell height", 48);
+  GH = AddField(rows, "GH", 48, SizeDesign());
   Bevel1 = Place<widgets::TBevel>(this, GroupBox1, "Bevel1", 12, 80, 222, 2);
-  Label3 = AddLabel(*this, "Label3", "Columns count", 92);
-  GC = AddField(*this, "GC", 92, CountDesign());
-  Label4 = AddLabel(*this, "Label4", "Rows count", 120);
-  GR = AddField(*this, "GR", 120, CountDesign());
+  Label3 = AddCaption(rows, "Label3", "Columns count", 92);
+  GC = AddField(rows, "GC", 92, CountDesign());
+  Label4 = AddCaption(rows, "Label4", "Rows count", 120);
+  GR = AddField(rows, "GR", 120, CountDesign());
   Bevel2 = Place<widgets::TBevel>(this, GroupBox1, "Bevel2", 12, 152, 222, 2);
-  Label5 = AddLabel(*this, "Label5", "Units", 166);
-  egUnits = Place<widgets::TComboBox>(this, GroupBox1, "egUnits", kFieldLeft, 166, 114, 21);
-  egUnits->SetStyle(widgets::csDropDownList);
-  for (const char* unit : {"mm", "M", "inch"}) egUnits->Items().Add(unit);
-  egUnits->SetItemIndex(0);
+  Label5 = AddCaption(rows, "Label5", "Units", 166);
+  egUnits = AddList(rows, "egUnits", 166, {"mm", "M", "inch"});
 
-  Button2 = Place<widgets::TButton>(this, this, "Button2", 98, 232, 75, 25);
-  Button2->SetCaption("OK");
-  Button2->SetModalResult(widgets::mrOk);
-  Button1 = Place<widgets::TButton>(this, this, "Button1", 179, 232, 75, 25);
-  Button1->SetCaption("Cancel");
-  Button1->SetModalResult(widgets::mrCancel);
+  OptionRows::AddOkCancel(*this, 98, 232, Button2, Button1);
 
   egUnits->OnChange = widgets::BindEvent(this, &TGridFm::egUnitsChange);
   OnCreate = widgets::BindEvent(this, &TGridFm::FormCreate);

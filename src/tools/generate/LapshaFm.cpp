@@ -10,6 +10,7 @@
 #include "platform/widgets/Panels.h"
 #include "tools/generate/ArtboardCorner.h"
 #include "tools/generate/LapshaVars.h"
+#include "tools/generate/OptionRows.h"
 #include "ui/ConvertUnits.h"
 #include "ui/ExtendedFloat.h"
 #include "ui/ParametersLoader.h"
@@ -31,38 +32,18 @@ namespace {
 using Illustrator_TLB::IPageItem;
 using Illustrator_TLB::TPoint;
 using IllustratorTLB::PSP;
-using VexaNumericEdit::TVexaNumericEdit;
 using VexaNumericEdit::TVexaNumericEditDesign;
+using OptionRows::AddCaption;
+using OptionRows::AddField;
+using OptionRows::AddList;
 
 const char* const kSection = "Main";
 // Items of Method.
 constexpr int kSnake = 0;
 constexpr int kGrid = 1;
 constexpr int kLines = 2;
-// Left edge of the fields inside the group box.
-constexpr int kFieldLeft = 96;
 
 using widgets::Place;
-
-widgets::TLabel* AddLabel(TLapshFm& window, const char* name, const char* caption, int top) {
-  auto* label = Place<widgets::TLabel>(&window, window.GroupBox1, name, 12, top + 3, 80, 13);
-  label->SetCaption(caption);
-  return label;
-}
-
-TVexaNumericEdit* AddField(TLapshFm& window, const char* name, int top, const TVexaNumericEditDesign& design) {
-  auto* edit = Place<TVexaNumericEdit>(&window, window.GroupBox1, name, kFieldLeft, top, 145, 21);
-  VexaNumericEdit::ApplyDesign(*edit, design);
-  return edit;
-}
-
-widgets::TComboBox* AddList(TLapshFm& window, const char* name, int top, std::initializer_list<const char*> items) {
-  auto* list = Place<widgets::TComboBox>(&window, window.GroupBox1, name, kFieldLeft, top, 145, 21);
-  list->SetStyle(widgets::csDropDownList);
-  for (const char* item : items) list->Items().Add(item);
-  list->SetItemIndex(0);
-  return list;
-}
 
 TVexaNumericEditDesign LengthDesign(double minValue, double maxValue, double value) {
   TVexaNumericEditDesign design;
@@ -148,13 +129,14 @@ TLapshFm::TLapshFm(widgets::TComponent* owner) : TForm(owner) {
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 6, 251, 199);
   GroupBox1->SetCaption("Options");
+  const OptionRows::TOptionBox rows{this, GroupBox1, 80, 96, 145};
 
-  Label4 = AddLabel(*this, "Label4", "Method", 20);
-  Method = AddList(*this, "Method", 20, {"Snake", "Grid", "Lines"});
-  Label1 = AddLabel(*this, "Label1", "Width", 48);
-  LW = AddField(*this, "LW", 48, LengthDesign(0, 10000, 1000));
-  Label2 = AddLabel(*this, "Label2", "Height", 76);
-  LH = AddField(*this, "LH", 76, LengthDesign(0.01, 1000, 5));
+  Label4 = AddCaption(rows, "Label4", "Method", 20);
+  Method = AddList(rows, "Method", 20, {"Snake", "Grid", "Lines"});
+  Label1 = AddCaption(rows, "Label1", "Width", 48);
+  LW = AddField(rows, "LW", 48, LengthDesign(0, 10000, 1000));
+  Label2 = AddCaption(rows, "Label2", "Height", 76);
+  LH = AddField(rows, "LH", 76, LengthDesign(0.01, 1000, 5));
 
   Label3 = Place<widgets::TRadioButton>(this, GroupBox1, "Label3", 12, 106, 80, 17);
   Label3->SetCaption("Quantity");
@@ -164,24 +146,19 @@ TLapshFm::TLapshFm(widgets::TComponent* owner) : TForm(owner) {
   count.MinValue = 1;
   count.MaxValue = 5000;
   count.Value = 50;
-  LC = AddField(*this, "LC", 104, count);
+  LC = AddField(rows, "LC", 104, count);
 
   Label5 = Place<widgets::TRadioButton>(this, GroupBox1, "Label5", 12, 134, 80, 17);
   Label5->SetCaption("Fill ");
   // The designed minimum lies below every spacing, so that a restored fill is not
   // clamped before LHChange gives it the spacing as its minimum.
-  LF = AddField(*this, "LF", 132, LengthDesign(0.01, 10000, 1000));
+  LF = AddField(rows, "LF", 132, LengthDesign(0.01, 10000, 1000));
   LF->SetEnabled(false);
 
-  Label6 = AddLabel(*this, "Label6", "Units", 164);
-  elUnits = AddList(*this, "elUnits", 164, {"mm", "M", "inch"});
+  Label6 = AddCaption(rows, "Label6", "Units", 164);
+  elUnits = AddList(rows, "elUnits", 164, {"mm", "M", "inch"});
 
-  Button2 = Place<widgets::TButton>(this, this, "Button2", 103, 215, 75, 25);
-  Button2->SetCaption("OK");
-  Button2->SetModalResult(widgets::mrOk);
-  Button1 = Place<widgets::TButton>(this, this, "Button1", 184, 215, 75, 25);
-  Button1->SetCaption("Cancel");
-  Button1->SetModalResult(widgets::mrCancel);
+  OptionRows::AddOkCancel(*this, 103, 215, Button2, Button1);
 
   // Bound once the design is in place, as the designed events arrive after the
   // designed properties.
