@@ -63,6 +63,10 @@ constexpr std::int32_t kNodeBits = 7;
 constexpr std::int32_t kNodeMask = (1 << kNodeBits) - 1;
 constexpr std::int32_t kSegmentMask = kNodeMask << kNodeBits;
 constexpr std::int32_t kReflectedX = 1 << 30, kReflectedY = 1 << 29;
+
+// -1 where the tag says the segment was reflected along that axis, else 1.
+inline std::int32_t SignX(std::int32_t tag) { return (tag & kReflectedX) != 0 ? -1 : 1; }
+inline std::int32_t SignY(std::int32_t tag) { return (tag & kReflectedY) != 0 ? -1 : 1; }
 static_assert(kLastLevel + 1 <= kNodeBits && kChunkSegments <= 1 << kNodeBits);
 
 enum TPieceColumn { kX1, kY1, kX2, kY2, kX3, kY3, kX4, kY4, kTag, kPieceColumns };
@@ -83,9 +87,8 @@ struct TWorkspace {
   std::int32_t* pieces[2] = {};  // this level's and the next one's, kPieceColumns each
   std::int32_t* points = nullptr;  // kPointColumns
   // Per segment of the chunk, with room for a whole register past the last: the index of
-  // its first anchor and its reflection (1 or -1 in x and y).
+  // its first anchor.
   std::array<std::int32_t, kChunkSegments + kLanes> anchor{};
-  std::array<std::int32_t, kChunkSegments + kLanes> signX{}, signY{};
   TKeys keys{};
   TKeyRanks before{};
   TKeyRanks first{};
@@ -237,18 +240,16 @@ VEXA_WIDE_INLINE void TestLanes(const TWideTest& t, __m256i x1, __m256i y1, __m2
   split = settled & ~accept & Bits(splits);
 }
 
-// The verdicts the test left open, by the rule's own arithmetic on the pieces as they
-// are before any reflection (a truncated half changes sign with its terms).
-void SettleRest(const TWorkspace& w, std::int32_t* pieces, std::size_t at, unsigned rest, std::int32_t lev,
-                unsigned& accept, unsigned& split) {
+// The verdicts the test left open, by the rule's own arithmetic. A reflected piece needs
+// no taking back: every step of the rule changes sign with its terms, so the verdict is
+// the same.
+void SettleRest(std::int32_t* pieces, std::size_t at, unsigned rest, std::int32_t lev, unsigned& accept,
+                unsigned& split) {
   for (; rest != 0; rest &= rest - 1) {
     const int lane = std::countr_zero(rest);
     const std::size_t i = at + static_cast<std::size_t>(lane);
-    const auto segment = static_cast<std::size_t>((Column(pieces, kTag)[i] & kSegmentMask) >> kNodeBits);
-    const std::int32_t sx = w.signX[segment], sy = w.signY[segment];
-    auto original = [&](std::size_t column, std::int32_t sign) { return sign * Column(pieces, column)[i]; };
-    const TPiece piece{original(kX1, sx), original(kY1, sy), original(kX2, sx), original(kY2, sy),
-                       original(kX3, sx), original(kY3, sy), original(kX4, sx), original(kY4, sy)};
+    const TPiece piece{Column(pieces, kX1)[i], Column(pieces, kY1)[i], Column(pieces, kX2)[i], Column(pieces, kY2)[i],
+                       Column(pieces, kX3)[i], Column(pieces, kY3)[i], Column(pieces, kX4)[i], Column(pieces, kY4)[i]};
     const TSplitOf<std::int32_t> middle = Split(piece);
     const TVerdict verdict = PlainVerdict(piece, middle.x1234, middle.y1234, lev);
     if (verdict == TVerdict::Accept) accept |= 1u << lane;
@@ -313,7 +314,7 @@ template <bool kReflected, TLevel kLevel>
       accept &= valid;
       split &= valid;
       const unsigned rest = valid & ~(accept | split);
-      if (rest != 0) SettleRest(w, pieces, i, rest, lev, accept, split);
+      if (rest != 0) SettleRest(pieces, i, rest, lev, accept, split);
     }
     const bool storeHalves = kLevel == TLevel::TestDeepest ? split != 0 : kLevel != TLevel::AcceptAll;
     const __m256i halvesOrder = PackOrder(split);
@@ -521,8 +522,6 @@ VEXA_WIDE_INLINE __m256i LaneMask(unsigned lanes) {
     const __m256i tag = _mm256_or_si256(_mm256_permutevar8x32_epi32(reflectedBits, order),
                                         _mm256_or_si256(_mm256_slli_epi32(segment, kNodeBits), one));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(Column(level0, kTag) + at), tag);
-    StorePacked(w.signX.data() + at, _mm256_or_si256(reflectX, one), order);
-    StorePacked(w.signY.data() + at, _mm256_or_si256(reflectY, one), order);
     StorePacked(w.anchor.data() + at, _mm256_add_epi32(lane, _mm256_set1_epi32(static_cast<std::int32_t>(k))), order);
 
     const __m256i largest = _mm256_max_epu32(_mm256_max_epu32(_mm256_abs_epi32(minX), _mm256_abs_epi32(maxX)),
@@ -544,10 +543,10 @@ VEXA_WIDE_INLINE __m256i LaneMask(unsigned lanes) {
 void Unreflect(TWorkspace& w, std::size_t segments) {
   std::int32_t* const level0 = w.pieces[0];
   for (std::size_t s = 0; s < segments; ++s) {
-    for (std::size_t c : {kX1, kX2, kX3, kX4}) Column(level0, c)[s] *= w.signX[s];
-    for (std::size_t c : {kY1, kY2, kY3, kY4}) Column(level0, c)[s] *= w.signY[s];
-    w.signX[s] = w.signY[s] = 1;
-    Column(level0, kTag)[s] &= ~(kReflectedX | kReflectedY);
+    std::int32_t& tag = Column(level0, kTag)[s];
+    for (std::size_t c : {kX1, kX2, kX3, kX4}) Column(level0, c)[s] *= SignX(tag);
+    for (std::size_t c : {kY1, kY2, kY3, kY4}) Column(level0, c)[s] *= SignY(tag);
+    tag &= ~(kReflectedX | kReflectedY);
   }
 }
 
