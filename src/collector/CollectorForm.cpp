@@ -56,10 +56,7 @@ TCollectorFm::TCollectorFm(widgets::TComponent* owner) : TForm(owner) {
   widgets::DesignWindow(*this, "Vexa", 300, 35);
   SetBorderIcons({widgets::biSystemMenu});
 
-  ProgressBar1 = new widgets::TProgressBar(this);
-  ProgressBar1->SetName("ProgressBar1");
-  ProgressBar1->SetParent(this);
-  ProgressBar1->SetBounds(10, 10, 280, 16);
+  ProgressBar1 = widgets::Place<widgets::TProgressBar>(this, this, "ProgressBar1", 10, 10, 280, 16);
 
   Timer1 = new widgets::TTimer(this);
   Timer1->SetName("Timer1");

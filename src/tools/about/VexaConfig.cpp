@@ -84,10 +84,7 @@ TConfFm::TConfFm(widgets::TComponent* owner) : TForm(owner) {
   SetBorderIcons({widgets::biSystemMenu});
   SetKeyPreview(true);
 
-  Image1 = new widgets::TImage(this);
-  Image1->SetName("Image1");
-  Image1->SetParent(this);
-  Image1->SetBounds(6, 6, 400, 150);
+  Image1 = widgets::Place<widgets::TImage>(this, this, "Image1", 6, 6, 400, 150);
   Image1->SetVisible(false);  // shown once the logo is drawn
 
   Label1 = new widgets::TLabel(this);
@@ -98,10 +95,7 @@ TConfFm::TConfFm(widgets::TComponent* owner) : TForm(owner) {
   Label1->SetAlignment(widgets::taCenter);
   Label1->SetWordWrap(true);
 
-  eaRegLB = new widgets::TListBox(this);
-  eaRegLB->SetName("eaRegLB");
-  eaRegLB->SetParent(this);
-  eaRegLB->SetBounds(6, 355, 399, 79);
+  eaRegLB = widgets::Place<widgets::TListBox>(this, this, "eaRegLB", 6, 355, 399, 79);
 
   HelpButton = AddButton(*this, "HelpButton", "Help", 6, 75);
   HelpButton->OnClick = widgets::BindEvent(this, &TConfFm::HelpButtonClick);

@@ -13,15 +13,9 @@ TCostProgressFm::TCostProgressFm(widgets::TComponent* owner) : TForm(owner) {
   widgets::DesignWindow(*this, "Vexa", 300, 63);
   SetBorderIcons({widgets::biSystemMenu});
 
-  ProgressBar1 = new widgets::TProgressBar(this);
-  ProgressBar1->SetName("ProgressBar1");
-  ProgressBar1->SetParent(this);
-  ProgressBar1->SetBounds(10, 8, 280, 16);
+  ProgressBar1 = widgets::Place<widgets::TProgressBar>(this, this, "ProgressBar1", 10, 8, 280, 16);
 
-  Button1 = new widgets::TButton(this);
-  Button1->SetName("Button1");
-  Button1->SetParent(this);
-  Button1->SetBounds(112, 32, 75, 25);
+  Button1 = widgets::Place<widgets::TButton>(this, this, "Button1", 112, 32, 75, 25);
   Button1->SetCaption("Отмена");
   Button1->OnClick = widgets::BindEvent(this, &TCostProgressFm::Button1Click);
 

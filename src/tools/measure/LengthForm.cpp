@@ -115,10 +115,7 @@ TeLengthFm::TeLengthFm(widgets::TComponent* owner) : TForm(owner) {
   Label3 = AddLabel(*this, "Label3", "Common price", 62);
   VexaNumericEdit3 = AddNumericEdit(*this, "VexaNumericEdit3", 62, commonPrice);
 
-  elUnits = new widgets::TComboBox(this);
-  elUnits->SetName("elUnits");
-  elUnits->SetParent(this);
-  elUnits->SetBounds(222, 8, 55, 21);
+  elUnits = widgets::Place<widgets::TComboBox>(this, this, "elUnits", 222, 8, 55, 21);
   elUnits->SetStyle(widgets::csDropDownList);
   for (const char* unit : {"mm", "M", "inch"}) elUnits->Items().Add(unit);
   elUnits->SetItemIndex(0);

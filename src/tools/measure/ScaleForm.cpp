@@ -81,24 +81,15 @@ TScaleFm::TScaleFm(widgets::TComponent* owner) : TForm(owner) {
   ListView1->SetRowSelect(true);
   ListView1->SetColumnClick(false);
 
-  Label1 = new widgets::TLabel(this);
-  Label1->SetName("Label1");
-  Label1->SetParent(this);
-  Label1->SetBounds(10, 166, 65, 13);
+  Label1 = widgets::Place<widgets::TLabel>(this, this, "Label1", 10, 166, 65, 13);
   Label1->SetCaption("Units");
 
-  esUnits = new widgets::TComboBox(this);
-  esUnits->SetName("esUnits");
-  esUnits->SetParent(this);
-  esUnits->SetBounds(10, 182, 140, 21);
+  esUnits = widgets::Place<widgets::TComboBox>(this, this, "esUnits", 10, 182, 140, 21);
   esUnits->SetStyle(widgets::csDropDownList);
   for (const char* unit : {"mm", "M", "inch", "Decimeter"}) esUnits->Items().Add(unit);
   esUnits->SetItemIndex(0);
 
-  Button1 = new widgets::TButton(this);
-  Button1->SetName("Button1");
-  Button1->SetParent(this);
-  Button1->SetBounds(165, 207, 75, 25);
+  Button1 = widgets::Place<widgets::TButton>(this, this, "Button1", 165, 207, 75, 25);
   Button1->SetCaption("OK");
 
   esUnits->OnChange = widgets::BindEvent(this, &TScaleFm::esUnitsChange);
