@@ -21,14 +21,13 @@ class TFastTest {
   // For the pieces of a segment whose coordinates are all within `magnitude` of 0.
   explicit TFastTest(double magnitude) {
     const double uM2 = magnitude * magnitude * kRoundoff;
-    const double tolerance = m_distance_tolerance * kGridPerMm * kGridPerMm;
-    tolerance_ = tolerance;
+    tolerance_ = m_distance_tolerance * kGridPerMm * kGridPerMm;
     margin_ = 256 * uM2;
     nonzero_ = curve_collinearity_epsilon * kGridPerMm * kGridPerMm + margin_;
-    acceptFactor_ = tolerance * kShrink;
-    splitFactor_ = tolerance * kGrow;
+    acceptFactor_ = tolerance_ * kShrink;
+    splitFactor_ = tolerance_ * kGrow;
     // Outside these bounds the margins' reasoning is not worth the care: test plainly.
-    usable_ = tolerance >= 0 && tolerance <= 1e100;
+    usable_ = tolerance_ >= 0 && tolerance_ <= 1e100;
   }
 
   bool Usable() const { return usable_; }
