@@ -6,7 +6,6 @@
 
 namespace vexa::IllustratorTLB {
 
-using Illustrator_TLB::EHostError;
 using Illustrator_TLB::IDocument;
 
 std::shared_ptr<Illustrator_TLB::IApplication> ai;
@@ -16,8 +15,8 @@ namespace {
 
 // The active document, or an empty handle when there is none or the host cannot say.
 std::shared_ptr<IDocument> ActiveDocumentOrNone() {
+  if (!ai) return nullptr;
   try {
-    if (!ai) throw EHostError("ActiveDocument: no host application");
     return ai->ActiveDocument();
   } catch (const std::exception&) {
     return nullptr;
@@ -37,18 +36,16 @@ std::uint32_t SelectionCount(IDocument& document) {
 }  // namespace
 
 cAI CreateAI() {
-  cAI state;
   if (!aiIsCreated) {
     try {
       ai = Illustrator_TLB::CoApplication();
       aiIsCreated = true;
-      state.aiCreated = true;
     } catch (const std::exception&) {
-      state.aiCreated = false;
+      // Not connected yet: the next call tries again.
     }
-  } else {
-    state.aiCreated = true;
   }
+  cAI state;
+  state.aiCreated = aiIsCreated;
   if (!state.aiCreated) return state;
 
   std::shared_ptr<IDocument> document = ActiveDocumentOrNone();

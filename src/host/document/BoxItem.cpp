@@ -15,6 +15,11 @@ bool IsBoxType(std::int32_t type) {
          (type >= aiPlacedItem && type <= aiNonNativeItem);
 }
 
+// The rectangle with opposite corners `a` and `b`, its sides in order.
+TRect Spanning(TPoint a, TPoint b) {
+  return {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
+}
+
 }  // namespace
 
 TBoxItem::TBoxItem(std::int32_t pageItemType, const TRect& bounds) : TItem(pageItemType) {
@@ -31,17 +36,14 @@ void TBoxItem::SetStoredBounds(const TRect& bounds) {
   for (double value : {bounds.left, bounds.top, bounds.right, bounds.bottom}) {
     RequireFinite("Bounds", value);
   }
-  bounds_ = {std::min(bounds.left, bounds.right), std::max(bounds.top, bounds.bottom),
-             std::max(bounds.left, bounds.right), std::min(bounds.top, bounds.bottom)};
+  bounds_ = Spanning({bounds.left, bounds.top}, {bounds.right, bounds.bottom});
 }
 
 std::optional<TRect> TBoxItem::OwnBounds() const { return bounds_; }
 
 void TBoxItem::TransformOwn(const TAffine& map) {
-  TPoint topLeft = Apply(map, {bounds_.left, bounds_.top});
-  TPoint bottomRight = Apply(map, {bounds_.right, bounds_.bottom});
-  bounds_ = {std::min(topLeft.x, bottomRight.x), std::max(topLeft.y, bottomRight.y),
-             std::max(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y)};
+  bounds_ = Spanning(Apply(map, {bounds_.left, bounds_.top}),
+                     Apply(map, {bounds_.right, bounds_.bottom}));
 }
 
 std::shared_ptr<TItem> TBoxItem::CloneOwn() const {

@@ -62,9 +62,8 @@ std::shared_ptr<Illustrator_TLB::IColor> TStyledItem::FillColor() {
 }
 
 void TStyledItem::SetFillColor(const std::shared_ptr<Illustrator_TLB::IColor>& color) {
-  CheckAlive("FillColor");
-  TColor value = ColorValue(color, "FillColor");
-  ChangeStyle("FillColor", [&](TStyle& style) { style.fillColor = value; });
+  ChangeStyle("FillColor",
+              [&](TStyle& style) { style.fillColor = ColorValue(color, "FillColor"); });
 }
 
 std::shared_ptr<Illustrator_TLB::IColor> TStyledItem::StrokeColor() {
@@ -73,9 +72,8 @@ std::shared_ptr<Illustrator_TLB::IColor> TStyledItem::StrokeColor() {
 }
 
 void TStyledItem::SetStrokeColor(const std::shared_ptr<Illustrator_TLB::IColor>& color) {
-  CheckAlive("StrokeColor");
-  TColor value = ColorValue(color, "StrokeColor");
-  ChangeStyle("StrokeColor", [&](TStyle& style) { style.strokeColor = value; });
+  ChangeStyle("StrokeColor",
+              [&](TStyle& style) { style.strokeColor = ColorValue(color, "StrokeColor"); });
 }
 
 double TStyledItem::StrokeWidth() {
@@ -84,9 +82,10 @@ double TStyledItem::StrokeWidth() {
 }
 
 void TStyledItem::SetStrokeWidth(double width) {
-  CheckAlive("StrokeWidth");
-  RequireSize("StrokeWidth", width);
-  ChangeStyle("StrokeWidth", [&](TStyle& style) { style.strokeWidth = width; });
+  ChangeStyle("StrokeWidth", [&](TStyle& style) {
+    RequireSize("StrokeWidth", width);
+    style.strokeWidth = width;
+  });
 }
 
 }  // namespace vexa::document

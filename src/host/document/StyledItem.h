@@ -54,7 +54,8 @@ class TStyledItem : public TItem {
   // The item whose style this one shows: its compound path, or itself.
   TStyledItem& StyleOwner();
   const TStyledItem& StyleOwner() const;
-  // Checks the item, lets `change` edit a copy of the shown style and records it.
+  // Checks the item, lets `change` edit a copy of the shown style and records it; when
+  // `change` raises, the style stays as it was.
   template <typename Change>
   void ChangeStyle(std::string_view member, Change change);
 

@@ -59,8 +59,7 @@ std::optional<std::string> TextWithoutSection(const IniLines& ini, std::string_v
 
 std::optional<std::string> TextWithoutKey(const IniLines& ini, std::string_view section,
                                           std::string_view key) {
-  const IniSection* found = FindSection(ini, section);
-  const IniLine* existing = found == nullptr ? nullptr : FindKey(ini, *found, key);
+  const IniLine* existing = FindKey(ini, section, key);
   if (existing == nullptr) return std::nullopt;
   std::vector<IniLine> lines = ini.lines;
   lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(IndexOf(ini, *existing)));

@@ -8,8 +8,11 @@
 #include "platform/ini/IniEdits.h"
 #include "platform/ini/IniLines.h"
 #include "platform/locale/Numbers.h"
+#include "platform/text/Blanks.h"
 
 namespace vexa::ini {
+
+using text::TrimBlanks;
 
 namespace {
 
@@ -103,9 +106,7 @@ void TIniFile::ThrowUnableToWrite() const {
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const {
-  const IniLines& ini = Load().ini;
-  const IniSection* found = FindSection(ini, TrimBlanks(section));
-  const IniLine* line = found == nullptr ? nullptr : FindKey(ini, *found, TrimBlanks(key));
+  const IniLine* line = FindKey(Load().ini, TrimBlanks(section), TrimBlanks(key));
   return line == nullptr ? defaultValue : line->value;
 }
 
@@ -173,9 +174,7 @@ bool TIniFile::SectionExists(const std::string& section) const {
 }
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& key) const {
-  const IniLines& ini = Load().ini;
-  const IniSection* found = FindSection(ini, TrimBlanks(section));
-  return found != nullptr && FindKey(ini, *found, TrimBlanks(key)) != nullptr;
+  return FindKey(Load().ini, TrimBlanks(section), TrimBlanks(key)) != nullptr;
 }
 
 void TIniFile::EraseSection(const std::string& section) {

@@ -1,8 +1,11 @@
 #include "platform/ini/IniLines.h"
 
 #include "platform/ini/NameFolding.h"
+#include "platform/text/Blanks.h"
 
 namespace vexa::ini {
+
+using text::TrimBlanks;
 
 namespace {
 
@@ -13,8 +16,6 @@ constexpr std::string_view kSystemLineEnding = "\r\n";
 #else
 constexpr std::string_view kSystemLineEnding = "\n";
 #endif
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 
@@ -58,12 +59,6 @@ IniLine ClassifyLine(std::string_view text) {
 }
 
 }  // namespace
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::string_view ValueAsRead(std::string_view rawValue) {
   std::string_view value = TrimBlanks(rawValue);
@@ -114,6 +109,11 @@ const IniSection* FindSection(const IniLines& ini, std::string_view name) {
 const IniLine* FindKey(const IniLines& ini, const IniSection& section, std::string_view key) {
   const auto found = section.keys.find(FoldName(key));
   return found == section.keys.end() ? nullptr : &ini.lines[found->second];
+}
+
+const IniLine* FindKey(const IniLines& ini, std::string_view section, std::string_view key) {
+  const IniSection* found = FindSection(ini, section);
+  return found == nullptr ? nullptr : FindKey(ini, *found, key);
 }
 
 }  // namespace vexa::ini

@@ -37,10 +37,6 @@ struct IniLines {
   std::unordered_map<std::string, std::size_t> firstSection;
 };
 
-// The text without leading and trailing blanks (spaces and tabs), as names and values
-// are read.
-std::string_view TrimBlanks(std::string_view text);
-
 // A key's value as read: trimmed, and without a matching pair of enclosing quotes.
 std::string_view ValueAsRead(std::string_view rawValue);
 
@@ -54,5 +50,7 @@ std::string JoinLines(bool byteOrderMark, const std::vector<IniLine>& lines);
 const IniSection* FindSection(const IniLines& ini, std::string_view name);
 // The first key line of that name in the section, or nullptr.
 const IniLine* FindKey(const IniLines& ini, const IniSection& section, std::string_view key);
+// The first key line of that name in the first section named `section`, or nullptr.
+const IniLine* FindKey(const IniLines& ini, std::string_view section, std::string_view key);
 
 }  // namespace vexa::ini

@@ -5,6 +5,7 @@
 #include "platform/ini/NameFolding.h"
 
 #include "platform/ini/IniFile.h"
+#include "platform/text/Utf8.h"
 
 namespace vexa::ini {
 
@@ -70,56 +71,6 @@ char32_t FoldCyrillic(char32_t c) {
   return c;
 }
 
-// The code point of the UTF-8 sequence at the start of `text` and its length in bytes;
-// length 0 when the bytes there are no valid, shortest-form sequence.
-struct Decoded {
-  char32_t codePoint = 0;
-  std::size_t length = 0;
-};
-
-Decoded DecodeUtf8(std::string_view text) {
-  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t length = 0;
-  char32_t codePoint = 0;
-  char32_t smallest = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, codePoint = lead & 0x1F, smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, codePoint = lead & 0x0F, smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, codePoint = lead & 0x07, smallest = 0x10000;
-  } else {
-    return {};
-  }
-  if (text.size() < length) return {};
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {};
-    codePoint = (codePoint << 6) | (byte(i) & 0x3F);
-  }
-  if (codePoint < smallest || codePoint > 0x10FFFF || InRange(codePoint, 0xD800, 0xDFFF)) return {};
-  return {codePoint, length};
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 char32_t FoldCodePoint(char32_t codePoint) {
@@ -133,14 +84,14 @@ std::string FoldName(std::string_view name) {
   std::string folded;
   folded.reserve(name.size());
   while (!name.empty()) {
-    const Decoded decoded = DecodeUtf8(name);
-    if (decoded.length == 0) {
+    const text::TUtf8Sequence sequence = text::ReadUtf8Sequence(name);
+    if (!sequence.valid) {
       folded += name.front();
       name.remove_prefix(1);
       continue;
     }
-    AppendUtf8(folded, FoldCodePoint(decoded.codePoint));
-    name.remove_prefix(decoded.length);
+    text::AppendUtf8(folded, FoldCodePoint(sequence.codePoint));
+    name.remove_prefix(sequence.length);
   }
   return folded;
 }

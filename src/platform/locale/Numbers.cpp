@@ -12,7 +12,11 @@
 #include <string>
 #include <system_error>
 
+#include "platform/text/Blanks.h"
+
 namespace vexa::locale {
+
+using text::TrimBlanks;
 
 namespace {
 
@@ -103,14 +107,6 @@ void RoundToDecimals(DecimalDigits& number, int decimals) {
     }
   }
   while (!number.digits.empty() && number.digits.back() == '0') number.digits.pop_back();
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

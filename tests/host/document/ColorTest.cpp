@@ -107,6 +107,27 @@ TEST(HostColor, ForeignOrMissingColoursAreRefused) {
   EXPECT_FALSE(path->Changes().styleChanged);
 }
 
+TEST(HostColor, StyleWritesOnADeletedPathReportTheDeletionFirst) {
+  auto path = PathFromText("M 0,0 L 1,1");
+  path->Delete();
+  const struct {
+    const char* message;
+    std::function<void()> write;
+  } cases[] = {
+      {"FillColor: the PathItem has been deleted", [&] { path->SetFillColor(nullptr); }},
+      {"StrokeColor: the PathItem has been deleted", [&] { path->SetStrokeColor(nullptr); }},
+      {"StrokeWidth: the PathItem has been deleted", [&] { path->SetStrokeWidth(-1); }},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.write();
+      ADD_FAILURE() << c.message;
+    } catch (const EHostError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+}
+
 TEST(HostColor, NegativeStrokeWidthIsRefused) {
   auto path = PathFromText("M 0,0 L 1,1");
   EXPECT_THROW(path->SetStrokeWidth(-0.5), EHostError);
