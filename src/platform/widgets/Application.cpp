@@ -9,6 +9,15 @@
 
 namespace vexa::widgets {
 
+namespace {
+
+// The order in which armed timers fire: by due time, ties in arming order.
+constexpr auto kFiresBefore = [](const auto& a, const auto& b) {
+  return a.Due != b.Due ? a.Due < b.Due : a.Sequence < b.Sequence;
+};
+
+}  // namespace
+
 void TApplication::ProcessMessages() {
   // Releases first, as posted messages come before timer messages.
   for (;;) {
@@ -26,9 +35,7 @@ void TApplication::ProcessMessages() {
   for (const TArmedTimer& entry : timers_) {
     if (entry.Due <= now_) due.push_back(entry);
   }
-  std::sort(due.begin(), due.end(), [](const TArmedTimer& a, const TArmedTimer& b) {
-    return a.Due != b.Due ? a.Due < b.Due : a.Sequence < b.Sequence;
-  });
+  std::sort(due.begin(), due.end(), kFiresBefore);
   for (const TArmedTimer& candidate : due) {
     const auto entry = std::find_if(timers_.begin(), timers_.end(), [&](const TArmedTimer& e) {
       return e.Timer == candidate.Timer && e.Sequence == candidate.Sequence;
@@ -68,9 +75,7 @@ void TApplication::ArmTimer(TTimer& timer) {
 }
 
 void TApplication::DisarmTimer(TTimer& timer) {
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                               [&](const TArmedTimer& entry) { return entry.Timer == &timer; }),
-                timers_.end());
+  std::erase_if(timers_, [&](const TArmedTimer& entry) { return entry.Timer == &timer; });
 }
 
 void TApplication::PostRelease(TForm& form) {
@@ -78,8 +83,7 @@ void TApplication::PostRelease(TForm& form) {
 }
 
 void TApplication::CancelRelease(TForm& form) {
-  pendingReleases_.erase(std::remove(pendingReleases_.begin(), pendingReleases_.end(), &form),
-                         pendingReleases_.end());
+  std::erase(pendingReleases_, &form);
 }
 
 bool TApplication::IsReleasePending(const TForm& form) const {
@@ -91,9 +95,7 @@ TApplication::TArmedTimer* TApplication::EarliestDue(std::int64_t limit, bool wi
   for (TArmedTimer& entry : timers_) {
     if (entry.Due > limit) continue;
     if (withHandlerOnly && !entry.Timer->OnTimer) continue;
-    if (!best || entry.Due < best->Due || (entry.Due == best->Due && entry.Sequence < best->Sequence)) {
-      best = &entry;
-    }
+    if (!best || kFiresBefore(entry, *best)) best = &entry;
   }
   return best;
 }

@@ -1,7 +1,5 @@
 #include "platform/widgets/ComboBox.h"
 
-#include "platform/widgets/Errors.h"
-
 namespace vexa::widgets {
 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
@@ -33,7 +31,7 @@ void TComboBox::SetText(std::string_view text) {
 }
 
 void TComboBox::UserSelect(int index) {
-  if (index < 0 || index >= items_.Count()) throw EListError(ListIndexError(index));
+  CheckListIndex(index, items_.Count());
   SetItemIndex(index);
   Click();
   Change();

@@ -7,26 +7,17 @@
 
 namespace vexa::widgets {
 
-namespace {
-
-void Erase(std::vector<TComponent*>& list, TComponent* component) {
-  list.erase(std::remove(list.begin(), list.end(), component), list.end());
-}
-
-}  // namespace
-
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_) owner_->components_.push_back(this);
 }
 
 TComponent::~TComponent() {
   DestroyComponents();
-  if (owner_) Erase(owner_->components_, this);
+  if (owner_) std::erase(owner_->components_, this);
   owner_ = nullptr;
-  const std::vector<TComponent*> linked = std::move(freeNotifies_);
-  freeNotifies_.clear();
+  const std::vector<TComponent*> linked = std::move(freeNotifies_);  // leaves the member empty
   for (TComponent* other : linked) {
-    Erase(other->freeNotifies_, this);
+    std::erase(other->freeNotifies_, this);
     other->Notification(this, opRemove);
   }
 }
@@ -43,7 +34,7 @@ void TComponent::SetName(std::string_view name) {
 }
 
 TComponent* TComponent::Components(int index) const {
-  if (index < 0 || index >= ComponentCount()) throw EListError(ListIndexError(index));
+  CheckListIndex(index, ComponentCount());
   return components_[static_cast<std::size_t>(index)];
 }
 
@@ -71,8 +62,8 @@ void TComponent::FreeNotification(TComponent* other) {
 
 void TComponent::RemoveFreeNotification(TComponent* other) {
   if (!other) return;
-  Erase(freeNotifies_, other);
-  Erase(other->freeNotifies_, this);
+  std::erase(freeNotifies_, other);
+  std::erase(other->freeNotifies_, this);
 }
 
 void TComponent::Notification(TComponent*, TOperation) {}

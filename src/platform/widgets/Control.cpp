@@ -15,18 +15,14 @@ TControl::~TControl() { DetachFromParent(); }
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
-  for (const TControl* p = parent; p; p = p->parent_) {
-    if (p == this) throw EInvalidOperation("A control cannot be placed inside itself");
-  }
+  if (ContainsControl(parent)) throw EInvalidOperation("A control cannot be placed inside itself");
   DropFocusWithin(true);
   DetachFromParent();
   if (parent) parent->InsertControl(this);
 }
 
 void TControl::DetachFromParent() {
-  if (!parent_) return;
-  TWinControl* parent = parent_;
-  parent->RemoveControl(this);
+  if (parent_) parent_->RemoveControl(this);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

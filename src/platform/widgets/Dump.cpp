@@ -13,6 +13,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Panels.h"
 #include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/TextLayout.h"
 #include "platform/widgets/ToolBar.h"
 #include "platform/widgets/TreeView.h"
 
@@ -24,13 +25,11 @@ constexpr std::string_view kLineBreakMark = "\xE2\x86\xB5";  // U+21B5, "↵"
 
 std::string OneLine(std::string_view text) {
   std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      line += kLineBreakMark;
-    } else {
-      line += text[i];
-    }
+  bool first = true;
+  for (std::string_view part : SplitAtLineBreaks(text)) {
+    if (!first) line += kLineBreakMark;
+    line += part;
+    first = false;
   }
   return line;
 }

@@ -210,13 +210,13 @@ void TForm::RunModalLoop(const std::shared_ptr<bool>& alive) {
                                  std::to_string(kModalRoundLimit) + " rounds of its modal loop");
     }
     TUserAgent* agent = Application().UserAgent();
-    if (agent && agent->Act(*this)) {
+    const bool acted = agent && agent->Act(*this);
+    if (!*alive) return;
+    if (acted || Application().AdvanceToNextTimer()) {
       unstickTried = false;
-    } else if (*alive && Application().AdvanceToNextTimer()) {
-      unstickTried = false;
-    } else if (*alive && !unstickTried && agent && agent->Unstick(*this)) {
+    } else if (!unstickTried && agent && agent->Unstick(*this)) {
       unstickTried = true;
-    } else if (*alive) {
+    } else {
       throw EModalWindowLeftOpen(DescribeForm(*this) +
                                  " was left open: neither the user agent nor a timer closes it");
     }

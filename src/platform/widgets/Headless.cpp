@@ -63,6 +63,15 @@ void CheckIndex(const TComponent& list, int index, int count) {
   }
 }
 
+// The user picking row `index` of a combo box, list box or list view.
+template <class TList>
+void PickRow(TList& list, int index) {
+  Prepare(list);
+  CheckIndex(list, index, list.Items().Count());
+  FocusForClick(list);
+  list.UserSelect(index);
+}
+
 }  // namespace
 
 TComponent* FindComponentDeep(const TComponent& root, std::string_view name) {
@@ -108,26 +117,11 @@ void ClickMenuItem(TMenuItem& item) {
   item.Click();
 }
 
-void SelectItem(TComboBox& comboBox, int index) {
-  Prepare(comboBox);
-  CheckIndex(comboBox, index, comboBox.Items().Count());
-  FocusForClick(comboBox);
-  comboBox.UserSelect(index);
-}
+void SelectItem(TComboBox& comboBox, int index) { PickRow(comboBox, index); }
 
-void SelectItem(TListBox& listBox, int index) {
-  Prepare(listBox);
-  CheckIndex(listBox, index, listBox.Items().Count());
-  FocusForClick(listBox);
-  listBox.UserSelect(index);
-}
+void SelectItem(TListBox& listBox, int index) { PickRow(listBox, index); }
 
-void SelectItem(TListView& listView, int row) {
-  Prepare(listView);
-  CheckIndex(listView, row, listView.Items().Count());
-  FocusForClick(listView);
-  listView.UserSelect(row);
-}
+void SelectItem(TListView& listView, int row) { PickRow(listView, row); }
 
 void SelectTab(TPageControl& pageControl, int index) {
   Prepare(pageControl);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/widgets/Errors.h"
 #include "platform/widgets/Strings.h"
 
 namespace vexa::widgets {
@@ -23,12 +22,12 @@ int TImageList::Add(const TBitmap& bitmap) {
 }
 
 void TImageList::Delete(int index) {
-  if (index < 0 || index >= Count()) throw EListError(ListIndexError(index));
+  CheckListIndex(index, Count());
   images_.erase(images_.begin() + index);
 }
 
 const TBitmap& TImageList::Bitmap(int index) const {
-  if (index < 0 || index >= Count()) throw EListError(ListIndexError(index));
+  CheckListIndex(index, Count());
   return images_[static_cast<std::size_t>(index)];
 }
 

@@ -1,7 +1,5 @@
 #include "platform/widgets/ListBox.h"
 
-#include "platform/widgets/Errors.h"
-
 namespace vexa::widgets {
 
 TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
@@ -15,7 +13,7 @@ void TListBox::SetItemIndex(int index) {
 }
 
 void TListBox::UserSelect(int index) {
-  if (index < 0 || index >= items_.Count()) throw EListError(ListIndexError(index));
+  CheckListIndex(index, items_.Count());
   SetItemIndex(index);
   Click();
 }
@@ -55,12 +53,12 @@ void TCheckListBox::ItemsChanged(TStringsChange change, int index) {
 }
 
 TCheckListBox::TItemState& TCheckListBox::State(int index) {
-  if (index < 0 || index >= static_cast<int>(states_.size())) throw EListError(ListIndexError(index));
+  CheckListIndex(index, static_cast<int>(states_.size()));
   return states_[static_cast<std::size_t>(index)];
 }
 
 const TCheckListBox::TItemState& TCheckListBox::State(int index) const {
-  if (index < 0 || index >= static_cast<int>(states_.size())) throw EListError(ListIndexError(index));
+  CheckListIndex(index, static_cast<int>(states_.size()));
   return states_[static_cast<std::size_t>(index)];
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/widgets/Errors.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/TextMetrics.h"
 
@@ -12,10 +11,6 @@ namespace {
 
 constexpr int kHeaderExtra = 4;  // pixels of a report header above its text line
 
-void CheckIndex(int index, int limit) {
-  if (index < 0 || index >= limit) throw EListError(ListIndexError(index));
-}
-
 }  // namespace
 
 TListColumn* TListColumns::Add() {
@@ -24,12 +19,12 @@ TListColumn* TListColumns::Add() {
 }
 
 void TListColumns::Delete(int index) {
-  CheckIndex(index, Count());
+  CheckListIndex(index, Count());
   columns_.erase(columns_.begin() + index);
 }
 
 TListColumn* TListColumns::Items(int index) const {
-  CheckIndex(index, Count());
+  CheckListIndex(index, Count());
   return columns_[static_cast<std::size_t>(index)].get();
 }
 
@@ -53,7 +48,7 @@ void TListItem::Assign(const TListItem& other) {
 TListItem* TListItems::Add() { return Insert(Count()); }
 
 TListItem* TListItems::Insert(int index) {
-  CheckIndex(index, Count() + 1);
+  CheckListIndex(index, Count() + 1);
   auto item = std::make_unique<TListItem>(*this);
   TListItem* raw = item.get();
   items_.insert(items_.begin() + index, std::move(item));
@@ -61,12 +56,12 @@ TListItem* TListItems::Insert(int index) {
 }
 
 void TListItems::Delete(int index) {
-  CheckIndex(index, Count());
+  CheckListIndex(index, Count());
   items_.erase(items_.begin() + index);
 }
 
 TListItem* TListItems::Item(int index) const {
-  CheckIndex(index, Count());
+  CheckListIndex(index, Count());
   return items_[static_cast<std::size_t>(index)].get();
 }
 
@@ -123,7 +118,7 @@ TRect TListView::ItemRect(int index) const {
 }
 
 void TListView::UserSelect(int index) {
-  if (index != -1) CheckIndex(index, items_.Count());
+  if (index != -1) CheckListIndex(index, items_.Count());
   SetItemIndex(index);
   Click();
 }

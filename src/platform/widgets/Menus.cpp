@@ -16,7 +16,7 @@ TMenuItem::~TMenuItem() {
 }
 
 TMenuItem* TMenuItem::Items(int index) const {
-  if (index < 0 || index >= Count()) throw EListError(ListIndexError(index));
+  CheckListIndex(index, Count());
   return items_[static_cast<std::size_t>(index)];
 }
 
@@ -31,7 +31,7 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     if (p == item) throw EInvalidOperation("A menu item cannot be placed inside itself");
   }
   const int limit = item->parent_ == this ? Count() - 1 : Count();
-  if (index < 0 || index > limit) throw EListError(ListIndexError(index));
+  CheckListIndex(index, limit + 1);
   if (item->parent_) item->parent_->Remove(item);
   items_.insert(items_.begin() + index, item);
   item->parent_ = this;

@@ -22,6 +22,10 @@ std::string ListIndexError(int index) {
   return "List index out of bounds (" + std::to_string(index) + ")";
 }
 
+void CheckListIndex(int index, int count) {
+  if (index < 0 || index >= count) throw EListError(ListIndexError(index));
+}
+
 int TStrings::Add(std::string_view text) {
   items_.emplace_back(text);
   const int index = Count() - 1;
@@ -30,13 +34,13 @@ int TStrings::Add(std::string_view text) {
 }
 
 void TStrings::Insert(int index, std::string_view text) {
-  CheckIndex(index, Count() + 1);
+  CheckListIndex(index, Count() + 1);
   items_.insert(items_.begin() + index, std::string(text));
   Changed(TStringsChange::Inserted, index);
 }
 
 void TStrings::Delete(int index) {
-  CheckIndex(index, Count());
+  CheckListIndex(index, Count());
   items_.erase(items_.begin() + index);
   Changed(TStringsChange::Deleted, index);
 }
@@ -47,12 +51,12 @@ void TStrings::Clear() {
 }
 
 const std::string& TStrings::Strings(int index) const {
-  CheckIndex(index, Count());
+  CheckListIndex(index, Count());
   return items_[static_cast<std::size_t>(index)];
 }
 
 void TStrings::SetStrings(int index, std::string_view text) {
-  CheckIndex(index, Count());
+  CheckListIndex(index, Count());
   items_[static_cast<std::size_t>(index)] = std::string(text);
   Changed(TStringsChange::Replaced, index);
 }
@@ -73,10 +77,6 @@ void TStrings::Assign(const std::vector<std::string>& items) {
   const std::vector<std::string> copy = items;  // `items` may be this list's own
   Clear();
   for (const std::string& item : copy) Add(item);
-}
-
-void TStrings::CheckIndex(int index, int limit) const {
-  if (index < 0 || index >= limit) throw EListError(ListIndexError(index));
 }
 
 void TStrings::Changed(TStringsChange change, int index) {

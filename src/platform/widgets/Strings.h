@@ -15,6 +15,8 @@ bool SameText(std::string_view a, std::string_view b);
 
 // The message of an out-of-range list index: "List index out of bounds (5)".
 std::string ListIndexError(int index);
+// Throws EListError with that message unless 0 <= index < count.
+void CheckListIndex(int index, int count);
 
 // What changed in a TStrings; `index` is the item concerned (unused for a clear).
 enum class TStringsChange { Inserted, Deleted, Replaced, Cleared };
@@ -52,7 +54,6 @@ class TStrings {
   }
 
  private:
-  void CheckIndex(int index, int limit) const;
   void Changed(TStringsChange change, int index);
 
   std::vector<std::string> items_;

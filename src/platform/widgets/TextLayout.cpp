@@ -4,9 +4,7 @@
 
 namespace vexa::widgets {
 
-namespace {
-
-std::vector<std::string_view> SplitParagraphs(std::string_view text) {
+std::vector<std::string_view> SplitAtLineBreaks(std::string_view text) {
   std::vector<std::string_view> paragraphs;
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -18,6 +16,8 @@ std::vector<std::string_view> SplitParagraphs(std::string_view text) {
   paragraphs.push_back(text.substr(start));
   return paragraphs;
 }
+
+namespace {
 
 void WrapParagraph(std::string_view paragraph, const TFont& font, int maxWidth,
                    std::vector<std::string>& lines) {
@@ -51,7 +51,7 @@ void WrapParagraph(std::string_view paragraph, const TFont& font, int maxWidth,
 std::vector<std::string> BreakLines(std::string_view text, const TFont& font, bool wordWrap,
                                     int maxWidth) {
   std::vector<std::string> lines;
-  for (std::string_view paragraph : SplitParagraphs(text)) {
+  for (std::string_view paragraph : SplitAtLineBreaks(text)) {
     if (wordWrap) {
       WrapParagraph(paragraph, font, maxWidth, lines);
     } else {

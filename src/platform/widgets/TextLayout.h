@@ -10,6 +10,10 @@
 
 namespace vexa::widgets {
 
+// The parts of `text` between its explicit line breaks ("\r\n" counts as one break); a
+// text without breaks is one part, an empty text one empty part. The parts view `text`.
+std::vector<std::string_view> SplitAtLineBreaks(std::string_view text);
+
 // The lines of `text`. Without `wordWrap` only explicit breaks split it. With `wordWrap`
 // each paragraph is filled greedily word by word: a line takes the next word (joined by
 // the space that separated them) while its measured width stays within `maxWidth`; the

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/widgets/Errors.h"
 #include "platform/widgets/Strings.h"
 
 namespace vexa::widgets {
 
 TTreeNode* TTreeNode::Item(int index) const {
-  if (index < 0 || index >= Count()) throw EListError(ListIndexError(index));
+  CheckListIndex(index, Count());
   return children_[static_cast<std::size_t>(index)];
 }
 
@@ -52,7 +51,7 @@ void TTreeNodes::Clear() {
 }
 
 TTreeNode* TTreeNodes::Item(int index) const {
-  if (index < 0 || index >= Count()) throw EListError(ListIndexError(index));
+  CheckListIndex(index, Count());
   return nodes_[static_cast<std::size_t>(index)].get();
 }
 

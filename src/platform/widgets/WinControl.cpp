@@ -20,7 +20,7 @@ TWinControl::~TWinControl() {
 }
 
 TControl* TWinControl::Controls(int index) const {
-  if (index < 0 || index >= ControlCount()) throw EListError(ListIndexError(index));
+  CheckListIndex(index, ControlCount());
   return controls_[static_cast<std::size_t>(index)];
 }
 
@@ -32,10 +32,8 @@ void TWinControl::InsertControl(TControl* control) {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
-  if (TWinControl* win = control->AsWinControl()) {
-    tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), win), tabList_.end());
-  }
+  std::erase(controls_, control);
+  if (TWinControl* win = control->AsWinControl()) std::erase(tabList_, win);
   control->parent_ = nullptr;
   ControlRemoved(control);
 }
@@ -52,7 +50,7 @@ void TWinControl::SetTabOrder(int order) {
   TWinControl* parent = Parent();
   if (!parent) return;
   auto& list = parent->tabList_;
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  std::erase(list, this);
   const int position = std::clamp(order, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + position, this);
 }
