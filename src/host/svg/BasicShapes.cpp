@@ -11,9 +11,6 @@ namespace {
 
 using document::kEllipseKappa;
 
-// A straight segment: its control points on its two ends.
-CubicSegment Line(Point from, Point to) { return {from, to, to}; }
-
 // A quarter arc from `from` to `to` whose tangents meet at `corner`.
 CubicSegment QuarterArc(Point from, Point corner, Point to) {
   return {{from.x + kEllipseKappa * (corner.x - from.x), from.y + kEllipseKappa * (corner.y - from.y)},
@@ -23,7 +20,7 @@ CubicSegment QuarterArc(Point from, Point corner, Point to) {
 
 // Appends a straight side unless it has no length.
 void AddSide(Subpath& subpath, Point from, Point to) {
-  if (from != to) subpath.segments.push_back(Line(from, to));
+  if (from != to) subpath.segments.push_back(StraightSegment(from, to));
 }
 
 }  // namespace
@@ -44,7 +41,8 @@ std::optional<Subpath> RectSubpath(double x, double y, double width, double heig
   subpath.closed = true;
   if (radiusX <= 0 || radiusY <= 0) {
     subpath.start = {x, y};
-    subpath.segments = {Line({x, y}, {right, y}), Line({right, y}, {right, bottom}), Line({right, bottom}, {x, bottom})};
+    subpath.segments = {StraightSegment({x, y}, {right, y}), StraightSegment({right, y}, {right, bottom}),
+                        StraightSegment({right, bottom}, {x, bottom})};
     return subpath;
   }
   // Each corner: where its rounding begins and ends, and the corner itself.
@@ -87,7 +85,9 @@ std::optional<Subpath> PolylineSubpath(const std::vector<Point>& points, bool cl
   Subpath subpath;
   subpath.start = points.front();
   subpath.closed = closed;
-  for (std::size_t i = 1; i < points.size(); ++i) subpath.segments.push_back(Line(points[i - 1], points[i]));
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    subpath.segments.push_back(StraightSegment(points[i - 1], points[i]));
+  }
   return subpath;
 }
 

@@ -22,12 +22,6 @@ int HexValue(char c) {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// ASCII case-insensitive equality of two whole words.
-bool SameWord(std::string_view word, std::string_view keyword) {
-  Scanner scanner(word);
-  return word.size() == keyword.size() && scanner.ConsumeWord(keyword);
-}
-
 std::uint8_t ClampByte(double value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0))); }
 
 double ClampPercent(double value) { return std::clamp(value, 0.0, 100.0); }
@@ -228,10 +222,10 @@ std::optional<Color> ReadColor(Scanner& scanner) {
     std::size_t length = 0;
     while (length < rest.size() && IsLetter(rest[length])) ++length;
     const std::string_view word = rest.substr(0, length);
-    if (SameWord(word, "transparent")) {
+    if (EqualsIgnoringAsciiCase(word, "transparent")) {
       color = NoColor();
       srgb = false;
-    } else if (SameWord(word, "currentColor")) {
+    } else if (EqualsIgnoringAsciiCase(word, "currentColor")) {
       color = Color{};
       color->kind = ColorKind::CurrentColor;
       srgb = false;

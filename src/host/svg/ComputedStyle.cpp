@@ -3,19 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "host/svg/Scanner.h"
+
 namespace vexa::svg {
 
 namespace {
 
-bool IsKeyword(std::string_view value, std::string_view keyword) {
-  if (value.size() != keyword.size()) return false;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    char c = value[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != keyword[i]) return false;
-  }
-  return true;
-}
+bool IsKeyword(std::string_view value, std::string_view keyword) { return EqualsIgnoringAsciiCase(value, keyword); }
 
 // A CSS keyword such as "inline" or "table-row": letters and hyphens.
 bool IsIdentifier(std::string_view value) {

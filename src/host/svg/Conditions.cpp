@@ -8,22 +8,6 @@ namespace vexa::svg {
 
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsSvgWhitespace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSvgWhitespace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // The parts of `text` between `separator`s (white space when it is ' '), without the
 // empty ones.
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -33,7 +17,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     const bool atSeparator =
         i == text.size() || (separator == ' ' ? IsSvgWhitespace(text[i]) : text[i] == separator);
     if (!atSeparator) continue;
-    const std::string_view part = Trimmed(text.substr(start, i - start));
+    const std::string_view part = TrimSvgWhitespace(text.substr(start, i - start));
     if (!part.empty()) parts.push_back(part);
     start = i + 1;
   }
@@ -45,9 +29,9 @@ bool IsKnownFeature(std::string_view feature) {
 }
 
 bool LanguageMatches(std::string_view tag) {
-  if (SameIgnoringCase(tag, kUserLanguage)) return true;
+  if (EqualsIgnoringAsciiCase(tag, kUserLanguage)) return true;
   return tag.size() > kUserLanguage.size() && tag[kUserLanguage.size()] == '-' &&
-         SameIgnoringCase(tag.substr(0, kUserLanguage.size()), kUserLanguage);
+         EqualsIgnoringAsciiCase(tag.substr(0, kUserLanguage.size()), kUserLanguage);
 }
 
 }  // namespace

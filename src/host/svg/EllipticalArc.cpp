@@ -28,7 +28,7 @@ std::vector<CubicSegment> ArcToCubics(const EndpointArc& arc) {
   if (from == to) return {};
   double rx = std::fabs(arc.rx);
   double ry = std::fabs(arc.ry);
-  if (rx == 0 || ry == 0) return {CubicSegment{from, to, to}};
+  if (rx == 0 || ry == 0) return {StraightSegment(from, to)};
 
   // Endpoint to centre parameterisation: work in the ellipse's own axes, where the
   // middle of the chord is the origin.
@@ -43,7 +43,7 @@ std::vector<CubicSegment> ArcToCubics(const EndpointArc& arc) {
   // How far the end points lie out on the ellipse: 1 when they are on it.
   const double lambda = (x1 / rx) * (x1 / rx) + (y1 / ry) * (y1 / ry);
   // A chord too short to register against the radii: the arc is that chord.
-  if (lambda == 0) return {CubicSegment{from, to, to}};
+  if (lambda == 0) return {StraightSegment(from, to)};
   // Radii too small for the chord grow evenly until the ellipse just reaches.
   if (lambda > 1) {
     const double grow = std::sqrt(lambda);

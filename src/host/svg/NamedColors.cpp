@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "host/svg/Scanner.h"
+
 namespace vexa::svg {
 
 namespace {
@@ -169,8 +171,7 @@ constexpr std::array<NamedColorEntry, 148> kNamedColors{{
 
 std::optional<RgbTriple> NamedColor(std::string_view name) {
   std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+  std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
   auto found = std::lower_bound(kNamedColors.begin(), kNamedColors.end(), lower,
                                 [](const NamedColorEntry& entry, const std::string& key) { return entry.name < key; });
   if (found == kNamedColors.end() || found->name != lower) return std::nullopt;

@@ -1,7 +1,5 @@
 #include "host/svg/PathAnchors.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace vexa::svg {
@@ -18,18 +16,11 @@ TPoint ToDocument(const Transform& map, Point p) {
 
 bool IsFinite(TPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-void AppendNumber(std::string& text, double value) {
-  if (value == 0) value = 0;  // no "-0"
-  std::array<char, 32> buffer{};
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  if (error == std::errc()) text.append(buffer.data(), end);
-}
-
 void AppendPoint(std::string& text, const Transform& map, TPoint p) {
   const Point mapped = Apply(map, Point{p.x, p.y});
-  AppendNumber(text, mapped.x);
+  text += FormatSvgNumber(mapped.x);
   text += ' ';
-  AppendNumber(text, mapped.y);
+  text += FormatSvgNumber(mapped.y);
 }
 
 // Appends the segment from `from` to `to` (without its start point).

@@ -14,8 +14,6 @@ constexpr std::string_view kCommandLetters = "MmLlHhVvCcSsQqTtAaZz";
 
 bool IsCommandLetter(char c) { return c != '\0' && kCommandLetters.find(c) != std::string_view::npos; }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Numbers each command takes per repetition.
 int ArgumentCount(char lowerCommand) {
   switch (lowerCommand) {
@@ -106,7 +104,7 @@ class PathDataReader {
       const std::size_t commandOffset = scanner_.Position();
       const char c = scanner_.Peek();
       if (IsCommandLetter(c)) {
-        if (command == '\0' && Lower(c) != 'm') return Error(commandOffset, "path data must begin with a moveto");
+        if (command == '\0' && LowerAscii(c) != 'm') return Error(commandOffset, "path data must begin with a moveto");
         command = c;
         scanner_.Advance();
       } else if (!scanner_.AtNumberStart()) {
@@ -115,18 +113,18 @@ class PathDataReader {
         return Error(commandOffset, std::string("unexpected character '") + c + "'");
       } else if (command == '\0') {
         return Error(commandOffset, "path data must begin with a moveto");
-      } else if (Lower(command) == 'z') {
+      } else if (LowerAscii(command) == 'z') {
         return Error(commandOffset, "a number cannot follow a closepath");
       }
       // Otherwise the previous command repeats with the numbers that follow.
 
-      if (Lower(command) == 'z') {
+      if (LowerAscii(command) == 'z') {
         builder_.Close();
         previous_ = 'z';
         continue;
       }
       std::array<double, 7> values{};
-      if (auto error = ReadArguments(Lower(command), values)) return error;
+      if (auto error = ReadArguments(LowerAscii(command), values)) return error;
       if (!Apply(command, values)) return Error(commandOffset, "coordinates out of range");
       // Pairs after a moveto are linetos.
       if (command == 'M') command = 'L';
@@ -167,7 +165,7 @@ class PathDataReader {
   // Adds the segments of one command; false when a point does not fit a double.
   bool Apply(char command, const std::array<double, 7>& v) {
     const bool relative = command >= 'a';
-    const char lower = Lower(command);
+    const char lower = LowerAscii(command);
     const Point current = builder_.Current();
     auto point = [&](double x, double y) { return relative ? Point{current.x + x, current.y + y} : Point{x, y}; };
 
@@ -183,13 +181,13 @@ class PathDataReader {
         return true;
       }
       case 'l':
-        segments.push_back(Line(current, point(v[0], v[1])));
+        segments.push_back(StraightSegment(current, point(v[0], v[1])));
         break;
       case 'h':
-        segments.push_back(Line(current, {relative ? current.x + v[0] : v[0], current.y}));
+        segments.push_back(StraightSegment(current, {relative ? current.x + v[0] : v[0], current.y}));
         break;
       case 'v':
-        segments.push_back(Line(current, {current.x, relative ? current.y + v[0] : v[0]}));
+        segments.push_back(StraightSegment(current, {current.x, relative ? current.y + v[0] : v[0]}));
         break;
       case 'c':
         segments.push_back({point(v[0], v[1]), point(v[2], v[3]), point(v[4], v[5])});
@@ -228,8 +226,6 @@ class PathDataReader {
     return true;
   }
 
-  static CubicSegment Line(Point from, Point to) { return {from, to, to}; }
-
   // The exact cubic of a quadratic Bezier segment.
   static CubicSegment Quadratic(Point from, Point control, Point to) {
     return {{from.x + 2.0 / 3.0 * (control.x - from.x), from.y + 2.0 / 3.0 * (control.y - from.y)},
@@ -247,6 +243,8 @@ class PathDataReader {
 };
 
 }  // namespace
+
+CubicSegment StraightSegment(Point from, Point to) { return {from, to, to}; }
 
 ParsedPathData ParsePathData(std::string_view text) { return PathDataReader(text).Read(); }
 

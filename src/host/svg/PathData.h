@@ -26,6 +26,9 @@ struct CubicSegment {
   friend bool operator==(const CubicSegment&, const CubicSegment&) = default;
 };
 
+// A straight segment as a cubic: its control points on its two ends.
+CubicSegment StraightSegment(Point from, Point to);
+
 // A subpath: its start, its segments in order, and whether a closepath ended it.
 // A closed subpath returns to its start as drawing hosts close paths: when the last
 // segment ends elsewhere, a straight closing segment from there to the start is implied

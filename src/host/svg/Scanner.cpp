@@ -13,8 +13,6 @@ constexpr long kExponentSaturation = 100000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The decimal order of magnitude of a number that from_chars found out of range, to tell
 // overflow (order above zero) from underflow.
 long DecimalOrder(std::string_view integerDigits, std::string_view fractionDigits, long exponent) {
@@ -30,6 +28,22 @@ long DecimalOrder(std::string_view integerDigits, std::string_view fractionDigit
 }  // namespace
 
 bool IsSvgWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+std::string_view TrimSvgWhitespace(std::string_view text) {
+  while (!text.empty() && IsSvgWhitespace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSvgWhitespace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
 
 void Scanner::Advance(std::size_t count) { pos_ = (count > text_.size() - pos_) ? text_.size() : pos_ + count; }
 
@@ -51,10 +65,7 @@ bool Scanner::Consume(char c) {
 }
 
 bool Scanner::ConsumeWord(std::string_view word) {
-  if (text_.size() - pos_ < word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (LowerAscii(text_[pos_ + i]) != LowerAscii(word[i])) return false;
-  }
+  if (!EqualsIgnoringAsciiCase(Rest().substr(0, word.size()), word)) return false;
   pos_ += word.size();
   return true;
 }

@@ -10,6 +10,14 @@ namespace vexa::svg {
 
 // SVG white space: space, tab, line feed, carriage return, form feed.
 bool IsSvgWhitespace(char c);
+// The text without SVG white space at either end.
+std::string_view TrimSvgWhitespace(std::string_view text);
+
+// The ASCII lower case of `c`; any other byte as it is.
+char LowerAscii(char c);
+// Whether two texts are equal when ASCII letters are compared without regard to case
+// (keywords, property and function names of the micro-syntaxes).
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 // What reading a number found.
 enum class NumberStatus {

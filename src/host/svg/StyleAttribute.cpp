@@ -8,14 +8,6 @@ namespace vexa::svg {
 
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSvgWhitespace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSvgWhitespace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // The text without comments, and with each declaration ended by ';' outside quotes and
 // parentheses: the declarations one per element.
 std::vector<std::string> SplitDeclarations(std::string_view text) {
@@ -60,14 +52,11 @@ std::vector<std::string> SplitDeclarations(std::string_view text) {
 bool TakeImportant(std::string_view& value) {
   constexpr std::string_view kImportant = "important";
   if (value.size() < kImportant.size()) return false;
-  const std::string_view tail = value.substr(value.size() - kImportant.size());
-  for (std::size_t i = 0; i < kImportant.size(); ++i) {
-    if (LowerAscii(tail[i]) != kImportant[i]) return false;
-  }
-  std::string_view before = Trim(value.substr(0, value.size() - kImportant.size()));
+  if (!EqualsIgnoringAsciiCase(value.substr(value.size() - kImportant.size()), kImportant)) return false;
+  std::string_view before = TrimSvgWhitespace(value.substr(0, value.size() - kImportant.size()));
   if (before.empty() || before.back() != '!') return false;
   before.remove_suffix(1);
-  value = Trim(before);
+  value = TrimSvgWhitespace(before);
   return true;
 }
 
@@ -78,8 +67,8 @@ std::vector<StyleDeclaration> ParseStyleAttribute(std::string_view text) {
   for (const std::string& declaration : SplitDeclarations(text)) {
     const std::size_t colon = declaration.find(':');
     if (colon == std::string::npos) continue;
-    const std::string_view name = Trim(std::string_view(declaration).substr(0, colon));
-    std::string_view value = Trim(std::string_view(declaration).substr(colon + 1));
+    const std::string_view name = TrimSvgWhitespace(std::string_view(declaration).substr(0, colon));
+    std::string_view value = TrimSvgWhitespace(std::string_view(declaration).substr(colon + 1));
     if (name.empty()) continue;
     const bool important = TakeImportant(value);
     if (value.empty()) continue;

@@ -35,17 +35,16 @@ constexpr std::string_view kSodipodiNamespace = "http://sodipodi.sourceforge.net
 // SVG elements that draw nothing where they stand: resources, descriptions, animation,
 // filters and the parts of text.
 bool IsNeverDrawn(std::string_view name) {
-  static constexpr std::array<std::string_view, 39> kNames{
+  static constexpr std::array<std::string_view, 41> kNames{
       "defs",         "symbol",        "clipPath",   "mask",           "pattern",      "marker",
       "linearGradient", "radialGradient", "meshgradient", "meshGradient", "stop",       "title",
       "desc",         "metadata",      "style",      "script",         "filter",       "font",
       "font-face",    "glyph",         "missing-glyph", "cursor",      "view",         "color-profile",
       "animate",      "animateColor",  "animateMotion", "animateTransform", "set",     "mpath",
       "tspan",        "textPath",      "tref",       "altGlyph",       "altGlyphDef",  "hkern",
-      "vkern",        "solidcolor",    "hatch"};
+      "vkern",        "solidcolor",    "hatch",      "hatchpath",      "discard"};
   if (name.starts_with("fe")) return true;  // filter primitives
-  return std::find(kNames.begin(), kNames.end(), name) != kNames.end() || name == "hatchpath" ||
-         name == "discard";
+  return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
 // The box of a user-space rectangle mapped to the document.
@@ -64,9 +63,6 @@ std::optional<TRect> MappedBox(const UserBox& box, const Transform& toDocument) 
   }
   return rect;
 }
-
-// How much a transform scales lengths on average (the square root of its area factor).
-double AverageScale(const Transform& t) { return std::sqrt(std::abs(t.a * t.d - t.b * t.c)); }
 
 struct Viewport {
   double width = 0;
@@ -134,8 +130,7 @@ class Reader {
     frame.atRoot = true;
     frame.space = page.rootToDocument;
     frame.viewport = {page.viewportWidth, page.viewportHeight};
-    frame.style = ComputeStyle(ComputedStyle{}, PresentationAttributes(root),
-                               root.Attribute("", "style").value_or(""), Lengths(frame.viewport, {}));
+    frame.style = StyleOfElement(root, ComputedStyle{}, frame.viewport);
     frame.target.layer = &implicit_;
     implicit_.contentStyle = frame.style;
     if (frame.style.displayed) {
@@ -193,9 +188,7 @@ class Reader {
     const bool useTarget = parent.single && parent.useTarget;
     if (IsNeverDrawn(name) && !(useTarget && name == "symbol")) return;
     if (!ConditionsHold(Conditions(element))) return;
-    const ComputedStyle style = ComputeStyle(parent.style, PresentationAttributes(element),
-                                             element.Attribute("", "style").value_or(""),
-                                             Lengths(parent.viewport, parent.style));
+    const ComputedStyle style = StyleOfElement(element, parent.style, parent.viewport);
     if (!style.displayed) return;
 
     ReadElement read;
@@ -422,9 +415,7 @@ class Reader {
         firstLine += span.TextContent();
         continue;
       }
-      const ComputedStyle spanStyle = ComputeStyle(style, PresentationAttributes(span),
-                                                   span.Attribute("", "style").value_or(""),
-                                                   Lengths(parent.viewport, style));
+      const ComputedStyle spanStyle = StyleOfElement(span, style, parent.viewport);
       const Point spanStart{FirstCoordinate(span, "x", Axis::X, parent.viewport, start.x),
                             FirstCoordinate(span, "y", Axis::Y, parent.viewport, start.y)};
       boxes.push_back(TextLineBox(spanStart, DisplayedCharacterCount(span.TextContent()), spanStyle.fontSize,
@@ -454,8 +445,7 @@ class Reader {
     const std::optional<TRect> empty = MappedBox({0, 0, 0, 0}, space);
     if (!empty) return std::nullopt;
 
-    std::optional<std::string> reference = use.Attribute(kXlinkNamespace, "href");
-    if (!reference) reference = use.Attribute("", "href");
+    const std::optional<std::string> reference = Href(use);
     if (!reference || !reference->starts_with('#')) return empty;
     const XmlElement target = ElementWithId(reference->substr(1));
     if (!target || useChain_.size() >= static_cast<std::size_t>(kMaxUseDepth) ||
@@ -543,8 +533,12 @@ class Reader {
     return {pxPerInch_, kDefaultFontSize, reference};
   }
 
-  LengthContext Lengths(const Viewport& viewport, const ComputedStyle& parent) const {
-    return {pxPerInch_, parent.fontSize, viewport.Diagonal()};
+  // The computed style of an element drawn in `viewport` whose parent's is `parent`.
+  ComputedStyle StyleOfElement(const XmlElement& element, const ComputedStyle& parent,
+                               const Viewport& viewport) const {
+    const LengthContext lengths{pxPerInch_, parent.fontSize, viewport.Diagonal()};
+    return ComputeStyle(parent, PresentationAttributes(element), element.Attribute("", "style").value_or(""),
+                        lengths);
   }
 
   static std::vector<StyleDeclaration> PresentationAttributes(const XmlElement& element) {
@@ -562,16 +556,18 @@ class Reader {
             element.Attribute("", "systemLanguage")};
   }
 
+  // The xlink:href of an element, else its plain href; empty when it has neither.
+  static std::optional<std::string> Href(const XmlElement& element) {
+    std::optional<std::string> reference = element.Attribute(kXlinkNamespace, "href");
+    if (!reference) reference = element.Attribute("", "href");
+    return reference;
+  }
+
   static bool IsEmbedded(const XmlElement& image) {
-    std::optional<std::string> reference = image.Attribute(kXlinkNamespace, "href");
-    if (!reference) reference = image.Attribute("", "href");
+    const std::optional<std::string> reference = Href(image);
     if (!reference) return false;
-    std::string_view text = *reference;
-    while (!text.empty() && IsSvgWhitespace(text.front())) text.remove_prefix(1);
-    if (text.size() < 5) return false;
-    std::string scheme(text.substr(0, 5));
-    for (char& c : scheme) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return scheme == "data:";
+    constexpr std::string_view kDataScheme = "data:";
+    return EqualsIgnoringAsciiCase(TrimSvgWhitespace(*reference).substr(0, kDataScheme.size()), kDataScheme);
   }
 
   static bool IsLayer(const XmlElement& g) { return g.Attribute(kInkscapeNamespace, "groupmode") == "layer"; }

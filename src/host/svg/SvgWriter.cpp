@@ -37,8 +37,6 @@ constexpr std::array<std::string_view, 5> kInheritedProperties{"fill", "fill-rul
 Transform ToTransform(const TAffine& map) { return {map.a, map.b, map.c, map.d, map.e, map.f}; }
 TAffine ToAffine(const Transform& t) { return {t.a, t.b, t.c, t.d, t.e, t.f}; }
 
-double AverageScale(const Transform& t) { return std::sqrt(std::abs(t.a * t.d - t.b * t.c)); }
-
 AnchorPath AnchorPathOf(const TPathItem& path) { return {path.Anchors(), path.IsClosed()}; }
 
 // The anchor paths of a path or of a compound path's members.
@@ -424,9 +422,8 @@ class Writer {
 
   // Whether a transform attribute says nothing: blank or "none".
   static bool IsEmptyTransform(std::string_view text) {
-    while (!text.empty() && IsSvgWhitespace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSvgWhitespace(text.back())) text.remove_suffix(1);
-    return text.empty() || text == "none";
+    const std::string_view trimmed = TrimSvgWhitespace(text);
+    return trimmed.empty() || trimmed == "none";
   }
 
   XmlDocument& xml_;

@@ -1,10 +1,10 @@
 #include "host/svg/Transform.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
+#include "host/document/Errors.h"
 #include "host/svg/Scanner.h"
 
 namespace vexa::svg {
@@ -47,14 +47,6 @@ std::optional<Transform> Build(std::string_view name, const std::array<double, 6
   return Transform{1, Tangent(v[0]), 0, 1, 0, 0};  // skewY
 }
 
-void AppendNumber(std::string& text, double value) {
-  if (value == 0) value = 0;  // no "-0"
-  std::array<char, 32> buffer{};
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  if (error != std::errc()) return;
-  text.append(buffer.data(), end);
-}
-
 }  // namespace
 
 Transform Multiply(const Transform& l, const Transform& r) {
@@ -76,6 +68,8 @@ std::optional<Transform> Inverse(const Transform& t) {
 }
 
 Point Apply(const Transform& t, Point p) { return {t.a * p.x + t.c * p.y + t.e, t.b * p.x + t.d * p.y + t.f}; }
+
+double AverageScale(const Transform& t) { return std::sqrt(std::abs(t.a * t.d - t.b * t.c)); }
 
 Transform Translation(double tx, double ty) { return {1, 0, 0, 1, tx, ty}; }
 
@@ -152,12 +146,14 @@ std::optional<Transform> ParseTransformList(std::string_view text) {
   return result;
 }
 
+std::string FormatSvgNumber(double value) { return document::FormatNumber(value == 0 ? 0.0 : value); }
+
 std::string FormatTransform(const Transform& t) {
   std::string text = "matrix(";
   const std::array<double, 6> values{t.a, t.b, t.c, t.d, t.e, t.f};
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) text += ' ';
-    AppendNumber(text, values[i]);
+    text += FormatSvgNumber(values[i]);
   }
   text += ')';
   return text;

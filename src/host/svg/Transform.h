@@ -31,6 +31,10 @@ std::optional<Transform> Inverse(const Transform& transform);
 
 Point Apply(const Transform& transform, Point point);
 
+// How much a transform scales lengths on average: the square root of its area factor
+// (what stroke widths are scaled by).
+double AverageScale(const Transform& transform);
+
 Transform Translation(double tx, double ty);
 Transform Scaling(double sx, double sy);
 // Rotation by `degrees` (positive turns from the x axis toward the y axis); multiples
@@ -43,8 +47,12 @@ Transform Rotation(double degrees);
 // drawn as if it had no transform, as browsers do, so callers take value_or({}).
 std::optional<Transform> ParseTransformList(std::string_view text);
 
-// "matrix(a b c d e f)" with the shortest digits that read back to the same doubles
-// (std::to_chars). For finite transforms; -0 is written as 0.
+// A number of a transform list or path data: the shortest digits that read back to the
+// same double (std::to_chars), -0 written as 0.
+std::string FormatSvgNumber(double value);
+
+// "matrix(a b c d e f)" with its numbers as FormatSvgNumber writes them. For finite
+// transforms.
 std::string FormatTransform(const Transform& transform);
 
 }  // namespace vexa::svg

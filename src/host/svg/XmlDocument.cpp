@@ -2,6 +2,7 @@
 
 #include "host/svg/EntityExpansion.h"
 #include "host/svg/XmlSourceText.h"
+#include "host/svg/XmlTree.h"
 
 #include <libxml/entities.h>
 #include <libxml/globals.h>
@@ -45,11 +46,14 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
 constexpr std::size_t kEncodingSniffBytes = 4;
 constexpr std::size_t kParseChunkBytes = 1 << 16;
 
-const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
-const char* Text(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
-std::string ToString(const xmlChar* text) { return text != nullptr ? std::string(Text(text)) : std::string(); }
+using xmltree::FirstElementChild;
+using xmltree::IsElement;
+using xmltree::NextElementInOrder;
+using xmltree::NextElementSibling;
+using xmltree::Text;
+using xmltree::ToString;
 
-bool IsElement(const xmlNode* node) { return node != nullptr && node->type == XML_ELEMENT_NODE; }
+const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 
 // The first error of a parse, kept for the one-line message.
 struct ErrorCollector {
@@ -230,30 +234,6 @@ std::optional<std::string> AttributeValue(const xmlAttr* attribute) {
 xmlAttrPtr FindAttribute(const xmlNode* node, std::string_view namespaceUri, std::string_view localName) {
   for (xmlAttrPtr attribute = node->properties; attribute != nullptr; attribute = attribute->next) {
     if (localName == Text(attribute->name) && InNamespace(attribute->ns, node->doc, namespaceUri)) return attribute;
-  }
-  return nullptr;
-}
-
-xmlNodePtr FirstElementChild(const xmlNode* node) {
-  for (xmlNodePtr child = node->children; child != nullptr; child = child->next) {
-    if (IsElement(child)) return child;
-  }
-  return nullptr;
-}
-
-xmlNodePtr NextElementSibling(const xmlNode* node) {
-  for (xmlNodePtr sibling = node->next; sibling != nullptr; sibling = sibling->next) {
-    if (IsElement(sibling)) return sibling;
-  }
-  return nullptr;
-}
-
-// Pre-order successor of `node` among the elements below `scope` (scope itself
-// excluded when it is not null).
-xmlNodePtr NextElementInOrder(const xmlNode* node, const xmlNode* scope) {
-  if (xmlNodePtr child = FirstElementChild(node)) return child;
-  for (const xmlNode* up = node; IsElement(up) && up != scope; up = up->parent) {
-    if (xmlNodePtr sibling = NextElementSibling(up)) return sibling;
   }
   return nullptr;
 }
@@ -452,12 +432,17 @@ struct XmlDocumentData {
     if (source) source->NoteRemoval(node);
   }
 
-  // After parsing a UTF-8 text: every element gets its handle, in document order, and
-  // the text is kept.
+  // Gives every element of the tree its handle, in document order.
+  void WrapAll() {
+    for (xmlNodePtr node = xmlDocGetRootElement(doc); node != nullptr; node = NextElementInOrder(node, nullptr)) {
+      Wrap(node);
+    }
+  }
+
+  // After parsing a UTF-8 text: every element gets its handle and the text is kept.
   void KeepSource(std::string_view text, const SourceRecorder& recorder) {
-    const xmlNodePtr root = xmlDocGetRootElement(doc);
-    for (xmlNodePtr node = root; node != nullptr; node = NextElementInOrder(node, nullptr)) Wrap(node);
-    source = SourceText::Kept(text, root, recorder, nodes.size());
+    WrapAll();
+    source = SourceText::Kept(text, xmlDocGetRootElement(doc), recorder, nodes.size());
   }
 
   xmlNodePtr Node(ElementHandle handle) const { return handle < nodes.size() ? nodes[handle] : nullptr; }
@@ -496,7 +481,6 @@ struct XmlDocumentData {
     doc = parsed;
     doc->_private = &ledger;
     hadDeclaration = StartsWithDeclaration(text);
-    source.reset();
     if (whole && IsUtf8File(doc)) KeepSource(text, recorder);
     return {};
   }
@@ -772,9 +756,7 @@ XmlDocument XmlDocument::Clone() const {
   XmlDocument copy;
   if (!data_ || data_->doc == nullptr) return copy;
   // Every element needs its handle before the copy can take it over.
-  for (xmlNodePtr node = xmlDocGetRootElement(data_->doc); node != nullptr; node = NextElementInOrder(node, nullptr)) {
-    data_->Wrap(node);
-  }
+  data_->WrapAll();
   ErrorCollector errors;
   LibxmlScope scope(&errors);
   xmlDocPtr doc = xmlCopyDoc(data_->doc, 1);

@@ -1,5 +1,7 @@
 #include "host/svg/XmlSourceText.h"
 
+#include "host/svg/XmlTree.h"
+
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -12,26 +14,13 @@ namespace vexa::svg {
 
 namespace {
 
-const char* Text(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
-std::string ToString(const xmlChar* text) { return text != nullptr ? std::string(Text(text)) : std::string(); }
-
-bool IsElement(const xmlNode* node) { return node != nullptr && node->type == XML_ELEMENT_NODE; }
+using xmltree::IsElement;
+using xmltree::NextElementInOrder;
+using xmltree::Text;
+using xmltree::ToString;
 
 std::size_t HandleOf(const xmlNode* node) {
   return node != nullptr ? static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(node->_private)) : 0;
-}
-
-// The elements below `root` (and `root` itself) in document order.
-const xmlNode* NextElement(const xmlNode* node) {
-  for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
-    if (IsElement(child)) return child;
-  }
-  for (; IsElement(node); node = node->parent) {
-    for (const xmlNode* sibling = node->next; sibling != nullptr; sibling = sibling->next) {
-      if (IsElement(sibling)) return sibling;
-    }
-  }
-  return nullptr;
 }
 
 // The text of a name with its prefix.
@@ -112,7 +101,7 @@ std::optional<SourceText> SourceText::Kept(std::string_view text, const xmlNode*
   if (recorder.failed_) return std::nullopt;
   SourceText kept;
   kept.ranges_.assign(handleCount, SourceRange{});
-  for (const xmlNode* node = root; node != nullptr; node = NextElement(node)) {
+  for (const xmlNode* node = root; node != nullptr; node = NextElementInOrder(node, nullptr)) {
     const auto found = recorder.ranges_.find(node);
     bool inPlace = found != recorder.ranges_.end() && found->second.Known() && found->second.end <= text.size() &&
                    HandleOf(node) < handleCount;

@@ -75,5 +75,17 @@ TEST(Scanner, ConsumeWordIgnoresAsciiCase) {
   EXPECT_EQ(scanner.Peek(), '\0');
 }
 
+TEST(Scanner, TextHelpersTrimSvgWhitespaceAndCompareAsciiCaseless) {
+  EXPECT_EQ(TrimSvgWhitespace(" \t\f fill \r\n"), "fill");
+  EXPECT_EQ(TrimSvgWhitespace(" \n "), "");
+  EXPECT_EQ(TrimSvgWhitespace("a b"), "a b");
+  EXPECT_TRUE(EqualsIgnoringAsciiCase("currentColor", "CURRENTcolor"));
+  EXPECT_TRUE(EqualsIgnoringAsciiCase("", ""));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("none", "non"));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("\xC3\xA9", "\xC3\x89"));  // é and É: only ASCII folds
+  EXPECT_EQ(LowerAscii('Q'), 'q');
+  EXPECT_EQ(LowerAscii('['), '[');
+}
+
 }  // namespace
 }  // namespace vexa::svg

@@ -122,5 +122,20 @@ TEST(Transform, FormatReadsBackToTheSameDoubles) {
   EXPECT_EQ(FormatTransform({}), "matrix(1 0 0 1 0 0)");
 }
 
+TEST(Transform, FormatSvgNumberIsShortestAndHasNoNegativeZero) {
+  EXPECT_EQ(FormatSvgNumber(-0.0), "0");
+  EXPECT_EQ(FormatSvgNumber(-2.5), "-2.5");
+  EXPECT_EQ(FormatSvgNumber(0.1 + 0.2), "0.30000000000000004");
+  EXPECT_EQ(FormatSvgNumber(1e21), "1e+21");
+}
+
+TEST(Transform, AverageScaleIsTheSquareRootOfTheAreaFactor) {
+  EXPECT_DOUBLE_EQ(AverageScale({}), 1);
+  EXPECT_DOUBLE_EQ(AverageScale(Scaling(2, 8)), 4);
+  EXPECT_DOUBLE_EQ(AverageScale(Scaling(-3, 3)), 3);  // a mirror scales lengths too
+  EXPECT_NEAR(AverageScale(Multiply(Rotation(30), Scaling(5, 5))), 5, 1e-12);
+  EXPECT_DOUBLE_EQ(AverageScale(Scaling(0, 4)), 0);
+}
+
 }  // namespace
 }  // namespace vexa::svg
