@@ -46,10 +46,7 @@ widgets::TLabel* AddLabel(TDialogFm& window, const std::string& text, bool wordW
 
 // The confirming button of every dialog: 75 x 25, first in tab order.
 widgets::TButton* AddOkButton(TDialogFm& window, int top) {
-  auto* button = new widgets::TButton(&window);
-  button->SetName("Button1");
-  button->SetParent(&window);
-  button->SetBounds(113, top, 75, 25);
+  auto* button = widgets::Place<widgets::TButton>(&window, &window, "Button1", 113, top, 75, 25);
   button->SetTabStop(true);
   button->SetTabOrder(0);
   button->SetCaption(TranslateForm::ButtonCapAI[2]);

@@ -3,6 +3,7 @@
 #include "entry/CommandTable.h"
 
 #include <exception>
+#include <utility>
 
 namespace vexa::VexaStarter {
 
@@ -15,11 +16,7 @@ void RunCommand(std::int32_t MNo) {
   if (procedure) procedure();
 }
 
-std::optional<std::string> TakeEscapedError() {
-  auto error = std::move(escapedError);
-  escapedError.reset();
-  return error;
-}
+std::optional<std::string> TakeEscapedError() { return std::exchange(escapedError, std::nullopt); }
 
 }  // namespace vexa::VexaStarter
 

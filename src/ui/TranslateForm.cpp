@@ -74,6 +74,11 @@ void ReleaseCaptions() {
   for (auto& group : ProcCapAI) std::vector<std::string>().swap(group);
 }
 
+std::string ProcCaption(std::size_t group, std::size_t entry) {
+  if (group >= ProcCapAI.size() || entry >= ProcCapAI[group].size()) return "";
+  return ProcCapAI[group][entry];
+}
+
 void FillArrayFromINI(std::vector<std::string>& S, int High, const std::string& INIFileName,
                       const std::string& Section) {
   if (High < 0) return;
@@ -107,12 +112,7 @@ std::string ConvertComponentName(const std::string& s) {
   for (std::size_t p = 1; p <= length; ++p) k += c(p);
   if (length > 0) k += c(1) + c(length);
 
-  const auto key = static_cast<std::int32_t>(k);
-  std::string zeros;
-  for (std::int32_t bound : {10, 100, 1000, 10000, 100000, 1000000}) {
-    if (key < bound) zeros += '0';
-  }
-  return zeros + std::to_string(key);
+  return AddZero(static_cast<std::int32_t>(k), 7);
 }
 
 namespace {

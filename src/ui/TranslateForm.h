@@ -35,6 +35,10 @@ extern std::array<std::string, 11> ButtonCapAI;
 // the built-in table (groups the program never shows are empty).
 extern std::array<std::vector<std::string>, 47> ProcCapAI;
 
+// Entry `entry` of caption group `group`; "" when the group has no such entry (a group
+// the program never shows, or the table after ReleaseCaptions).
+std::string ProcCaption(std::size_t group, std::size_t entry);
+
 // Whether the hint file existed at the start of the last window translation.
 extern bool HintPackExists;
 

@@ -65,6 +65,17 @@ TEST_F(CaptionTable, KeysAreCaseInsensitiveAsInProfileFiles) {
   EXPECT_EQ(ErrorStrAI[0], "Нет документа");
 }
 
+TEST_F(CaptionTable, ProcCaptionGivesEmptyTextOutsideTheTable) {
+  LoadCaptions();
+  EXPECT_EQ(ProcCaption(3, 1), "Outer Area");
+  EXPECT_EQ(ProcCaption(9, 10), "Changes will be done after next function launch.");
+  EXPECT_EQ(ProcCaption(3, 4), "");   // past the group's last entry
+  EXPECT_EQ(ProcCaption(0, 0), "");   // a group the program never shows
+  EXPECT_EQ(ProcCaption(47, 0), "");  // past the last group
+  ReleaseCaptions();
+  EXPECT_EQ(ProcCaption(9, 10), "");
+}
+
 TEST_F(CaptionTable, FillArrayFromIniDoesNothingBelowSlotZero) {
   root.Write("ini/x.ini", "[S]\n000=zero\n001=one\n");
   std::vector<std::string> slots{"a", "b"};

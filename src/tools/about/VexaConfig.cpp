@@ -69,10 +69,7 @@ void DrawLogo(widgets::TBitmap& picture) {
 }
 
 widgets::TButton* AddButton(TConfFm& window, const char* name, const char* caption, int left, int width) {
-  auto* button = new widgets::TButton(&window);
-  button->SetName(name);
-  button->SetParent(&window);
-  button->SetBounds(left, 441, width, 25);
+  auto* button = widgets::Place<widgets::TButton>(&window, &window, name, left, 441, width, 25);
   button->SetCaption(caption);
   return button;
 }
@@ -82,7 +79,6 @@ widgets::TButton* AddButton(TConfFm& window, const char* name, const char* capti
 TConfFm::TConfFm(widgets::TComponent* owner) : TForm(owner) {
   widgets::DesignWindow(*this, "Vexa", 411, 472);
   SetBorderIcons({widgets::biSystemMenu});
-  SetKeyPreview(true);
 
   Image1 = widgets::Place<widgets::TImage>(this, this, "Image1", 6, 6, 400, 150);
   Image1->SetVisible(false);  // shown once the logo is drawn
@@ -112,9 +108,7 @@ TConfFm::TConfFm(widgets::TComponent* owner) : TForm(owner) {
 }
 
 void TConfFm::FormCreate(widgets::TObject*) {
-  SetExStyle(ExStyle() | widgets::WS_EX_TOOLWINDOW);
-  SetClientHeight(ClientHeight() + 1);  // lays the frame out again with the new style
-  SetKeyPreview(true);
+  widgets::MakeToolWindow(*this);
   DrawLogo(Image1->Picture());
   Image1->SetVisible(true);
 

@@ -23,15 +23,6 @@ using IllustratorTLB::PSP;
 constexpr double kNoMaximum = -2147483647;
 constexpr double kNoMinimum = 2147483647;
 
-template <class T>
-T* Place(widgets::TForm* window, const char* name, int left, int top, int width, int height) {
-  auto* control = new T(window);
-  control->SetName(name);
-  control->SetParent(window);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
 // The button pictures: a wide bar (width), a tall bar (height) or a square (both).
 void DrawSizeGlyph(widgets::TBitmap& glyph, int Vnt) {
   glyph.SetSize(24, 24);
@@ -44,7 +35,7 @@ void DrawSizeGlyph(widgets::TBitmap& glyph, int Vnt) {
 }
 
 widgets::TSpeedButton* AddSizeButton(TSetSizeFm& window, const char* name, int left, int Vnt) {
-  auto* button = Place<widgets::TSpeedButton>(&window, name, left, 17, 32, 32);
+  auto* button = widgets::Place<widgets::TSpeedButton>(&window, &window, name, left, 17, 32, 32);
   button->SetTag(Vnt);
   DrawSizeGlyph(button->Glyph(), Vnt);
   button->OnClick = widgets::BindEvent(&window, &TSetSizeFm::T_PanelSetSizeWBClick);
@@ -59,9 +50,9 @@ TSetSizeFm::TSetSizeFm(widgets::TComponent* owner) : TForm(owner) {
   T_PanelSetSizeWB = AddSizeButton(*this, "T_PanelSetSizeWB", 10, 1);
   T_PanelSetSizeHB = AddSizeButton(*this, "T_PanelSetSizeHB", 60, 2);
   T_PanelSetSizeWHB = AddSizeButton(*this, "T_PanelSetSizeWHB", 110, 3);
-  T_PanelSetSizeMax = Place<widgets::TRadioButton>(this, "T_PanelSetSizeMax", 160, 14, 105, 17);
+  T_PanelSetSizeMax = widgets::Place<widgets::TRadioButton>(this, this, "T_PanelSetSizeMax", 160, 14, 105, 17);
   T_PanelSetSizeMax->SetCaption("Maximum size");
-  T_PanelSetSizeMin = Place<widgets::TRadioButton>(this, "T_PanelSetSizeMin", 160, 37, 105, 17);
+  T_PanelSetSizeMin = widgets::Place<widgets::TRadioButton>(this, this, "T_PanelSetSizeMin", 160, 37, 105, 17);
   T_PanelSetSizeMin->SetCaption("Minimum size");
   T_PanelSetSizeMax->SetChecked(true);
 

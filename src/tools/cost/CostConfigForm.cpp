@@ -36,6 +36,9 @@ constexpr int kMaterialTag = 1;
 constexpr int kServiceTag = 0;
 constexpr double kPerMetre = 1000;
 constexpr double kPerInch = 25.4;
+// "Changes will be done after next function launch.", shown before the files are written.
+constexpr std::size_t kCaptionGroup = 9;
+constexpr std::size_t kChangesLater = 10;
 
 // Pictures of ImageList1.
 enum TPicture { piAdd, piRemove, piEdit, piMaterial, piService, piUp, piDown };
@@ -43,8 +46,6 @@ enum TPicture { piAdd, piRemove, piEdit, piMaterial, piService, piUp, piDown };
 constexpr std::array<const char*, CostVars::kColumnCount> kColumnEntries{
     "Color",   "Name",         "Material length",      "Celect material price", "Material cost",
     "Service", "Middle value", "Select service price", "Service cost",          "Common cost"};
-
-std::string ColumnKey(int column) { return "ecOutput" + std::to_string(column); }
 
 // Simple 16 x 16 pictures: a sign or an arrow on white, the item kinds as filled squares.
 widgets::TBitmap Picture(TPicture picture) {
@@ -265,7 +266,7 @@ void TCostConfigFm::FormCreate(widgets::TObject*) {
   ParametersLoader::LoadSaveParameters(TabSheet1, CostVars::INIFileMain, kCostSection, true, ParametersLoader::plLoad);
   const ini::TIniFile settings(CostVars::INIFileMain);
   for (int i = 0; i < ecOutput->Items().Count(); ++i) {
-    ecOutput->SetChecked(i, settings.ReadBool(kCostSection, ColumnKey(i), true));
+    ecOutput->SetChecked(i, settings.ReadBool(kCostSection, CostVars::ColumnKey(i), true));
   }
   // The number and the name are the report's first columns: they cannot be switched off.
   for (int i : {0, 1}) {
@@ -355,14 +356,13 @@ void TCostConfigFm::WriteFiles() {
   ParametersLoader::LoadSaveParameters(TabSheet1, CostVars::INIFileMain, kCostSection, true, ParametersLoader::plSave);
   ini::TIniFile settings(CostVars::INIFileMain);
   for (int i = 0; i < ecOutput->Items().Count(); ++i)
-    settings.WriteBool(kCostSection, ColumnKey(i), ecOutput->Checked(i));
+    settings.WriteBool(kCostSection, CostVars::ColumnKey(i), ecOutput->Checked(i));
   WritePriceFile(CostVars::INIFileSheet, *ecpM);
   WritePriceFile(CostVars::INIFileService, *ecpC);
 }
 
 void TCostConfigFm::Button1Click(widgets::TObject*) {
-  const std::vector<std::string>& captions = TranslateForm::ProcCapAI[9];
-  VexaDialogs::ShowMessage(captions.size() > 10 ? captions[10] : std::string());
+  VexaDialogs::ShowMessage(TranslateForm::ProcCaption(kCaptionGroup, kChangesLater));
   try {
     WriteFiles();
   } catch (const ini::EIniFileException& error) {

@@ -30,6 +30,13 @@ VexaNumericEdit::TVexaNumericEdit* AddPriceField(TCostEditFm* window, widgets::T
   return field;
 }
 
+// The price of the item the box names, from its price file, in the report's unit.
+void ShowItemPrice(const std::string& priceFile, const widgets::TComboBox& box, VexaNumericEdit::TVexaNumericEdit& field,
+                   std::int32_t units) {
+  const double cost = ReadItemCost(priceFile, box.Text(), kMissingCost);
+  field.SetValue(ConvertUnits::MMfrom(cost, static_cast<std::uint8_t>(units)));
+}
+
 }  // namespace
 
 double ReadItemCost(const std::string& priceFile, const std::string& name, double missing) {
@@ -76,13 +83,11 @@ void TCostEditFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
 }
 
 void TCostEditFm::ComboBox1Change(widgets::TObject*) {
-  const double cost = ReadItemCost(CostVars::INIFileSheet, ComboBox1->Text(), kMissingCost);
-  VexaNumericEdit1->SetValue(ConvertUnits::MMfrom(cost, static_cast<std::uint8_t>(Units)));
+  ShowItemPrice(CostVars::INIFileSheet, *ComboBox1, *VexaNumericEdit1, Units);
 }
 
 void TCostEditFm::ComboBox2Change(widgets::TObject*) {
-  const double cost = ReadItemCost(CostVars::INIFileService, ComboBox2->Text(), kMissingCost);
-  VexaNumericEdit2->SetValue(ConvertUnits::MMfrom(cost, static_cast<std::uint8_t>(Units)));
+  ShowItemPrice(CostVars::INIFileService, *ComboBox2, *VexaNumericEdit2, Units);
 }
 
 }  // namespace vexa::CostEditForm

@@ -19,7 +19,7 @@ void LoadParameters(CostVars::TParameters& P) {
   // The box lists "Length" first, so item 0 means material by length.
   P.SheetAsLength = !file.ReadBool(kCostSection, "ecSA", false);
   for (int column = 0; column < CostVars::kColumnCount; ++column) {
-    P.ShowColumn[column] = file.ReadBool(kCostSection, "ecOutput" + std::to_string(column), true);
+    P.ShowColumn[column] = file.ReadBool(kCostSection, CostVars::ColumnKey(column), true);
   }
   P.Units = file.ReadInteger(kCostSection, "ecUnits", 0) != 0 ? 2 : 1;
 }

@@ -22,6 +22,8 @@ extern std::string INIFileService;  // "c:\Vexa\ini\AI\Cost\Cut.ini", service pr
 inline constexpr const char* kCostSection = "eCOST";
 // The number of report columns, and of column flags.
 inline constexpr int kColumnCount = 10;
+// The parameter file's key of a column's flag: "ecOutput<column>".
+std::string ColumnKey(int column);
 
 // Cost parameters, read once per report window.
 struct TParameters {

@@ -40,10 +40,7 @@ std::string UnitPrice(double perMillimetre, const CostVars::TParameters& P, cons
   return FloatToStr(MMfrom(perMillimetre, Unit(P))) + kPriceSeparator + name;
 }
 
-std::string Caption(std::size_t entry) {
-  const std::vector<std::string>& group = TranslateForm::ProcCapAI[kCaptionGroup];
-  return entry < group.size() ? group[entry] : std::string();
-}
+std::string Caption(std::size_t entry) { return TranslateForm::ProcCaption(kCaptionGroup, entry); }
 
 }  // namespace
 

@@ -45,28 +45,19 @@ std::optional<TUnitChoice> UnitChoice(int itemIndex) {
 }
 
 widgets::TLabel* AddLabel(TeLengthFm& window, const char* name, const char* caption, int top) {
-  auto* label = new widgets::TLabel(&window);
-  label->SetName(name);
-  label->SetParent(&window);
-  label->SetBounds(8, top + 3, 65, 13);
+  auto* label = widgets::Place<widgets::TLabel>(&window, &window, name, 8, top + 3, 65, 13);
   label->SetCaption(caption);
   return label;
 }
 
 TVexaNumericEdit* AddNumericEdit(TeLengthFm& window, const char* name, int top, const TVexaNumericEditDesign& design) {
-  auto* edit = new TVexaNumericEdit(&window);
-  edit->SetName(name);
-  edit->SetParent(&window);
-  edit->SetBounds(96, top, 120, 21);
+  auto* edit = widgets::Place<TVexaNumericEdit>(&window, &window, name, 96, top, 120, 21);
   VexaNumericEdit::ApplyDesign(*edit, design);
   return edit;
 }
 
 widgets::TButton* AddButton(TeLengthFm& window, const char* name, const char* caption, int left) {
-  auto* button = new widgets::TButton(&window);
-  button->SetName(name);
-  button->SetParent(&window);
-  button->SetBounds(left, 96, 75, 25);
+  auto* button = widgets::Place<widgets::TButton>(&window, &window, name, left, 96, 75, 25);
   button->SetCaption(caption);
   return button;
 }

@@ -12,7 +12,6 @@
 #include "ui/ConvertUnits.h"
 #include "ui/ParametersLoader.h"
 #include "ui/TranslateForm.h"
-#include "ui/VexaNumericEdit.h"
 
 #include <cmath>
 #include <cstdint>
@@ -31,6 +30,8 @@ const char* const kUnitKey = "esUnits";
 constexpr std::int32_t kFirstRunUnit = ConvertUnits::UnitMeter;
 // Digits kept of an area.
 constexpr std::int32_t kAreaDecimals = 4;
+// The caption group of the table's rows.
+constexpr std::size_t kCaptionGroup = 3;
 
 // The signed area of the polyline through the nodes, closed back to its first node
 // (trapezoid sum); no nodes give 0.
@@ -167,10 +168,7 @@ void AI_eScale() {
   }
 
   const TAreaSums sums = AreaSums();
-  const std::vector<std::string>& captions = TranslateForm::ProcCapAI[3];
-  const auto caption = [&captions](std::size_t entry) -> std::string {
-    return entry < captions.size() ? captions[entry] : std::string();
-  };
+  const auto caption = [](std::size_t entry) { return TranslateForm::ProcCaption(kCaptionGroup, entry); };
   widgets::TListView& table = *window->ListView1;
   AddRow(table, caption(0), AreaText(sums.Outer - sums.Inner, unit));
   AddRow(table, "", std::nullopt);
