@@ -20,6 +20,7 @@ sources=(
   src/host/ClassRegistry.cpp
   src/host/classids/HostClassIds.cpp
   src/platform/files/Files.cpp
+  src/platform/text/*.cpp
 )
 # shellcheck disable=SC2046
 clang++ -std=c++20 -g -O1 -Wall -Wextra -Werror -DVEXA_HOST_CS6 \

@@ -1,28 +1,12 @@
 #include "host/svg/EntityExpansion.h"
 
+#include "platform/text/Utf8.h"
+
 #include <cstdlib>
 
 namespace vexa::svg {
 
 namespace {
-
-void AppendUtf8(std::string& out, unsigned long codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-}
 
 bool IsDigitOf(char c, bool hex) {
   if (c >= '0' && c <= '9') return true;
@@ -73,7 +57,7 @@ bool ReferenceExpander::ExpandReference(const std::string& name) {
     const unsigned long codePoint = std::strtoul(digits.c_str(), nullptr, hex ? 16 : 10);
     if (codePoint == 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return true;
     std::string encoded;
-    AppendUtf8(encoded, codePoint);
+    text::AppendUtf8(encoded, static_cast<char32_t>(codePoint));
     return AppendLiteral(encoded);
   }
   const EntityReplacement replacement = lookup_(name);

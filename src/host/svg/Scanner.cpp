@@ -35,16 +35,6 @@ std::string_view TrimSvgWhitespace(std::string_view text) {
   return text;
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
-
 void Scanner::Advance(std::size_t count) { pos_ = (count > text_.size() - pos_) ? text_.size() : pos_ + count; }
 
 void Scanner::SkipWhitespace() {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/text/Ascii.h"
+
 namespace vexa::svg {
 
 // SVG white space: space, tab, line feed, carriage return, form feed.
@@ -13,11 +15,10 @@ bool IsSvgWhitespace(char c);
 // The text without SVG white space at either end.
 std::string_view TrimSvgWhitespace(std::string_view text);
 
-// The ASCII lower case of `c`; any other byte as it is.
-char LowerAscii(char c);
-// Whether two texts are equal when ASCII letters are compared without regard to case
-// (keywords, property and function names of the micro-syntaxes).
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+// Keywords, property and function names of the micro-syntaxes compare without regard to
+// ASCII case.
+using text::EqualsIgnoringAsciiCase;
+using text::LowerAscii;
 
 // What reading a number found.
 enum class NumberStatus {

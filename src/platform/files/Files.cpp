@@ -1,5 +1,7 @@
 #include "platform/files/Files.h"
 
+#include "platform/text/Ascii.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,12 +37,10 @@ std::filesystem::path DefaultRoot() {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix) {
   if (text.size() < lowerPrefix.size()) return false;
   for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
-    if (LowerAscii(text[i]) != lowerPrefix[i]) return false;
+    if (text::LowerAscii(text[i]) != lowerPrefix[i]) return false;
   }
   return true;
 }

@@ -1,5 +1,6 @@
 // The user's decimal separator, from the locale the environment names.
 #include <langinfo.h>
+
 #include <locale.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "platform/locale/Numbers.h"
+#include "platform/text/Ascii.h"
 
 namespace vexa::locale {
 
@@ -47,9 +49,7 @@ char SeparatorByLanguage(std::string_view localeName) {
   const std::string_view region = localeName.substr(0, localeName.find_first_of(".@"));
   const std::string_view language = region.substr(0, region.find_first_of("_-"));
   std::string lowerLanguage(language);
-  for (char& c : lowerLanguage) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : lowerLanguage) c = text::LowerAscii(c);
   if (!Contains(kCommaLanguages, lowerLanguage)) return '.';
   const std::string_view country =
       region.size() > language.size() ? region.substr(language.size() + 1) : std::string_view();

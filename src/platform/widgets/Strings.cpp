@@ -1,22 +1,11 @@
 #include "platform/widgets/Strings.h"
 
+#include "platform/text/Ascii.h"
 #include "platform/widgets/Errors.h"
 
 namespace vexa::widgets {
 
-namespace {
-
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  }
-  return true;
-}
+bool SameText(std::string_view a, std::string_view b) { return text::EqualsIgnoringAsciiCase(a, b); }
 
 std::string ListIndexError(int index) {
   return "List index out of bounds (" + std::to_string(index) + ")";
