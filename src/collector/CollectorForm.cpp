@@ -1,7 +1,6 @@
 #include "collector/CollectorForm.h"
 
 #include <exception>
-#include <memory>
 
 #include "collector/WideSubdivision.h"
 #include "platform/widgets/Design.h"
@@ -23,15 +22,6 @@ namespace {
 // The source every caller uses: the host's live selection.
 constexpr std::int32_t kLiveSelection = 1;
 
-// Points CollectorFm at the window for as long as it is shown.
-class TShownCollector {
- public:
-  explicit TShownCollector(TCollectorFm& window) { CollectorFm = &window; }
-  ~TShownCollector() { CollectorFm = nullptr; }
-  TShownCollector(const TShownCollector&) = delete;
-  TShownCollector& operator=(const TShownCollector&) = delete;
-};
-
 }  // namespace
 
 void CollectShapeDataSetParameters(bool parSilent, bool parLength, bool parBezier, bool parArea) {
@@ -44,9 +34,8 @@ void CollectShapeDataSetParameters(bool parSilent, bool parLength, bool parBezie
 void CollectShapeData(std::int32_t FromWhat) {
   clcFromWhat = FromWhat;
   try {
-    auto window = std::make_unique<TCollectorFm>(nullptr);
-    TShownCollector shown(*window);
-    window->ShowModal();
+    const widgets::TCommandWindow<TCollectorFm> shown(CollectorFm);
+    shown->ShowModal();
   } catch (const std::exception&) {
     // The collection reports nothing to its caller; clD holds what it got.
   }

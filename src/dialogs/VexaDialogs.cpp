@@ -5,7 +5,6 @@
 #include "platform/widgets/Label.h"
 #include "ui/TranslateForm.h"
 
-#include <memory>
 
 namespace vexa::VexaDialogs {
 
@@ -13,24 +12,6 @@ TDialogFm* DialogFm = nullptr;
 bool InputBoxDoubleCancel = false;
 
 namespace {
-
-// Holds the dialog being shown in DialogFm and frees it when the call ends, also when
-// showing it fails.
-class TShownDialog {
- public:
-  TShownDialog() : window_(std::make_unique<TDialogFm>(nullptr)) {
-    window_->SetClientWidth(300);
-    DialogFm = window_.get();
-  }
-  ~TShownDialog() { DialogFm = nullptr; }
-  TShownDialog(const TShownDialog&) = delete;
-  TShownDialog& operator=(const TShownDialog&) = delete;
-
-  TDialogFm& Window() { return *window_; }
-
- private:
-  std::unique_ptr<TDialogFm> window_;
-};
 
 widgets::TLabel* AddLabel(TDialogFm& window, const std::string& text, bool wordWrap, widgets::TAlignment alignment) {
   auto* label = new widgets::TLabel(&window);
@@ -74,8 +55,9 @@ void TDialogFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
 }
 
 bool ShowMessage(const std::string& Message_) {
-  TShownDialog dialog;
-  TDialogFm& window = dialog.Window();
+  const widgets::TCommandWindow<TDialogFm> shown(DialogFm);
+  TDialogFm& window = *shown;
+  window.SetClientWidth(300);
   widgets::TLabel* label = AddLabel(window, Message_, true, widgets::taCenter);
   label->SetLeft(150 - label->Width() / 2);
   widgets::TButton* button = AddOkButton(window, label->Height() + 30);
@@ -85,8 +67,9 @@ bool ShowMessage(const std::string& Message_) {
 
 double InputBoxDouble(const std::string& ACaption, const std::string& APrompt, double ADefault,
                       VexaNumericEdit::TVexaConvertType Units, std::int32_t Dec, double MinVal, double MaxVal) {
-  TShownDialog dialog;
-  TDialogFm& window = dialog.Window();
+  const widgets::TCommandWindow<TDialogFm> shown(DialogFm);
+  TDialogFm& window = *shown;
+  window.SetClientWidth(300);
   window.SetCaption(ACaption);
   AddLabel(window, APrompt, false, widgets::taLeftJustify);
 

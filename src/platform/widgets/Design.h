@@ -1,6 +1,7 @@
 // Building a window's designed controls in its constructor.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/widgets/WinControl.h"
@@ -21,6 +22,26 @@ void MakeToolWindow(TForm& window);
 
 // The key handler every tool window shares: Escape (27) closes the window.
 void CloseOnEscape(TForm& window, char16_t key);
+
+// A window that one command shows: made without an owner, named by its unit's pointer
+// `global` for as long as the command runs, and freed when the command ends.
+template <class T>
+class TCommandWindow {
+ public:
+  explicit TCommandWindow(T*& global) : global_(global), window_(std::make_unique<T>(nullptr)) {
+    global_ = window_.get();
+  }
+  ~TCommandWindow() { global_ = nullptr; }
+  TCommandWindow(const TCommandWindow&) = delete;
+  TCommandWindow& operator=(const TCommandWindow&) = delete;
+
+  T& operator*() const { return *window_; }
+  T* operator->() const { return window_.get(); }
+
+ private:
+  T*& global_;
+  std::unique_ptr<T> window_;
+};
 
 // A new control of kind T owned by `owner` (the window, which frees it), named and placed
 // on `parent` at left, top with width and height.

@@ -13,7 +13,6 @@
 #include "ui/TranslateForm.h"
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -127,13 +126,9 @@ void TConfFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
 void TConfFm::HelpButtonClick(widgets::TObject*) { VexaDialogs::ShowMessage(HelpAddress()); }
 
 void AI_eConf() {
-  struct TShownWindow {
-    std::unique_ptr<TConfFm> window = std::make_unique<TConfFm>(nullptr);
-    TShownWindow() { ConfFm = window.get(); }
-    ~TShownWindow() { ConfFm = nullptr; }
-  } shown;
-  TranslateForm::LanguageObject(shown.window.get());
-  shown.window->ShowModal();
+  const widgets::TCommandWindow<TConfFm> shown(ConfFm);
+  TranslateForm::LanguageObject(&*shown);
+  shown->ShowModal();
 }
 
 std::string GetFileVersion(const std::string& sFilename, std::int32_t& nValue1, std::int32_t& nValue2,

@@ -77,12 +77,8 @@ void TReplaceProgressFm::Timer1Timer(widgets::TObject*) { Close(); }
 
 void ReplaceObjectsWithObject() {
   Method = kReplaceJob;
-  struct TShownWindow {
-    std::unique_ptr<TReplaceProgressFm> window = std::make_unique<TReplaceProgressFm>(nullptr);
-    TShownWindow() { ReplaceProgressFm = window.get(); }
-    ~TShownWindow() { ReplaceProgressFm = nullptr; }
-  } shown;
-  shown.window->ShowModal();
+  const widgets::TCommandWindow<TReplaceProgressFm> shown(ReplaceProgressFm);
+  shown->ShowModal();
 }
 
 void ReplaceObjectsWithObjectProcedure() {

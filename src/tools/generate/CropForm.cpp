@@ -233,11 +233,8 @@ void AI_CropMark() {
   if (CollectorForm::clD.count == 0) return;
   const CollectorForm::TBoundRect B = CollectorForm::clD.BoundBox;
 
-  struct TWindowScope {
-    std::unique_ptr<TCropFm> window = std::make_unique<TCropFm>(nullptr);
-    TWindowScope() { CropFm = window.get(); }
-  } scope;
-  TCropFm& window = *scope.window;
+  const widgets::TCommandWindow<TCropFm> shown(CropFm);
+  TCropFm& window = *shown;
   TranslateForm::LanguageObject(&window);
   ParametersLoader::LoadSaveParameters(&window, CropVars::INIFileName, kSection, true, ParametersLoader::plLoad);
   window.UnitsChange(window.Units);

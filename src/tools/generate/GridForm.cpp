@@ -17,7 +17,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace vexa::GridForm {
@@ -146,11 +145,8 @@ void AI_Grid() {
   // somewhere the user does not expect it.
   if (!ArtboardCorner::ReadActiveArtboard()) return;
 
-  struct TWindowScope {
-    std::unique_ptr<TGridFm> window = std::make_unique<TGridFm>(nullptr);
-    TWindowScope() { GridFm = window.get(); }
-  } scope;
-  TGridFm& window = *scope.window;
+  const widgets::TCommandWindow<TGridFm> shown(GridFm);
+  TGridFm& window = *shown;
   TranslateForm::LanguageObject(&window);
   ParametersLoader::LoadSaveParameters(&window, GridVars::INIFileName, kSection, true, ParametersLoader::plLoad);
   window.egUnitsChange(window.egUnits);

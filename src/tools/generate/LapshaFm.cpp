@@ -220,11 +220,8 @@ void AI_Lapsha() {
   // somewhere the user does not expect them.
   if (!ArtboardCorner::ReadActiveArtboard()) return;
 
-  struct TWindowScope {
-    std::unique_ptr<TLapshFm> window = std::make_unique<TLapshFm>(nullptr);
-    TWindowScope() { LapshFm = window.get(); }
-  } scope;
-  TLapshFm& window = *scope.window;
+  const widgets::TCommandWindow<TLapshFm> shown(LapshFm);
+  TLapshFm& window = *shown;
   TranslateForm::LanguageObject(&window);
   {
     struct TFilterLockScope {
