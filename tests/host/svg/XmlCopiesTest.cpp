@@ -12,9 +12,7 @@ namespace {
 
 using testing::HasSubstr;
 
-using xmltesting::Loaded;
-using xmltesting::Saved;
-using xmltesting::kIllustratorFile;
+using namespace xmltesting;
 
 TEST(XmlDocument, CloneSavesTheSameTextAndKeepsTheHandles) {
   const XmlDocument document = Loaded(kIllustratorFile);

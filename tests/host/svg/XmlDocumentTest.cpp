@@ -15,11 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-using xmltesting::Loaded;
-using xmltesting::Saved;
-using xmltesting::Walk;
-using xmltesting::TempFile;
-using xmltesting::kIllustratorFile;
+using namespace xmltesting;
 
 TEST(XmlDocument, DrawingHostFileRoundTripsUnchanged) {
   const XmlDocument document = Loaded(kIllustratorFile);

@@ -13,8 +13,7 @@ namespace {
 
 using testing::HasSubstr;
 
-using xmltesting::Loaded;
-using xmltesting::Saved;
+using namespace xmltesting;
 
 TEST(XmlDocument, ChangesLeaveEverythingElseAsItWas) {
   XmlDocument document = Loaded(R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -14,8 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 
-using xmltesting::Loaded;
-using xmltesting::kIllustratorFile;
+using namespace xmltesting;
 
 TEST(XmlDocument, EntityDeclaredNamespacesResolve) {
   const XmlDocument document = Loaded(kIllustratorFile);

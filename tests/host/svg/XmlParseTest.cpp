@@ -15,9 +15,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-using xmltesting::Loaded;
-using xmltesting::Saved;
-using xmltesting::TempFile;
+using namespace xmltesting;
 
 struct BadInput {
   std::string_view text;

@@ -13,8 +13,7 @@ namespace {
 
 using testing::HasSubstr;
 
-using xmltesting::Loaded;
-using xmltesting::Saved;
+using namespace xmltesting;
 
 TEST(XmlDocument, SavesADeclarationOnlyWhenTheFileHadOne) {
   EXPECT_EQ(Saved(Loaded("<svg/>")), "<svg/>");

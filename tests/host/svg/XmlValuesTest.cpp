@@ -14,9 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-using xmltesting::Loaded;
-using xmltesting::Saved;
-using xmltesting::kIllustratorFile;
+using namespace xmltesting;
 
 TEST(XmlDocument, AttributesReadWithEntitiesExpandedAndSaveWithThemKept) {
   XmlDocument document = Loaded(kIllustratorFile);
