@@ -1,3 +1,5 @@
+// The document as a whole: construction, its root, elements by id and handle, and the
+// comments around the root.
 #include "host/svg/XmlDocument.h"
 
 #include "host/svg/XmlDocumentData.h"

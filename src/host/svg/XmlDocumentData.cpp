@@ -1,3 +1,5 @@
+// The handle table: elements named by numbers that are never reused, and the tree they
+// name freed with every handle cleared.
 #include "host/svg/XmlDocumentData.h"
 
 #include "host/svg/XmlTree.h"
