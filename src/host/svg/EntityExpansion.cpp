@@ -2,6 +2,7 @@
 
 #include "platform/text/Utf8.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vexa::svg {
@@ -72,6 +73,16 @@ bool ReferenceExpander::ExpandReference(const std::string& name) {
       return true;
   }
   return true;
+}
+
+std::size_t ExpansionBudget::NextValueBytes() const {
+  const std::size_t left = spent_ < perDocument_ ? perDocument_ - spent_ : 0;
+  return std::min(perValue_, left);
+}
+
+void ExpansionBudget::Book(bool fitted, std::size_t bytes) {
+  if (!fitted && spent_ + perValue_ > perDocument_) exhausted_ = true;
+  spent_ += bytes;
 }
 
 }  // namespace vexa::svg

@@ -1,5 +1,6 @@
 // Expanding entity and character references ("&name;", "&#38;", "&#x26;") in XML text,
-// with a budget on the result and a bound on nesting instead of recursion.
+// with a budget on the result and a bound on nesting instead of recursion, and a budget
+// on what the expansions of a whole document come to.
 #pragma once
 
 #include <cstddef>
@@ -51,6 +52,28 @@ class ReferenceExpander {
   std::size_t maxNesting_;
   std::vector<std::string_view> pending_;
   std::string out_;
+};
+
+// What the expanded values of one document may come to in all, of which one value may
+// take `perValue`: many references to one large entity would otherwise cost time
+// without end.
+class ExpansionBudget {
+ public:
+  ExpansionBudget(std::size_t perValue, std::size_t perDocument) : perValue_(perValue), perDocument_(perDocument) {}
+
+  // How large the next value may grow: its own bound, or what is left when that is less.
+  std::size_t NextValueBytes() const;
+  // Books the bytes of an expansion. One that did not fit, with less left than a single
+  // value may take, was cut short by the budget.
+  void Book(bool fitted, std::size_t bytes);
+  // Whether a value was cut short by the budget rather than by its own bound.
+  bool Exhausted() const { return exhausted_; }
+
+ private:
+  std::size_t perValue_;
+  std::size_t perDocument_;
+  std::size_t spent_ = 0;
+  bool exhausted_ = false;
 };
 
 }  // namespace vexa::svg

@@ -32,4 +32,6 @@ const char* Text(const xmlChar* text) { return reinterpret_cast<const char*>(tex
 
 std::string ToString(const xmlChar* text) { return text != nullptr ? std::string(Text(text)) : std::string(); }
 
+const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+
 }  // namespace vexa::svg::xmltree

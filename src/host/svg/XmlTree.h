@@ -21,5 +21,7 @@ _xmlNode* NextElementInOrder(const _xmlNode* node, const _xmlNode* scope);
 // libxml2's strings (xmlChar is unsigned char) as text; ToString gives "" for null.
 const char* Text(const unsigned char* text);
 std::string ToString(const unsigned char* text);
+// Text as libxml2's string.
+const unsigned char* Xml(const char* text);
 
 }  // namespace vexa::svg::xmltree

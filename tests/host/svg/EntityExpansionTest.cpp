@@ -61,5 +61,29 @@ TEST(EntityExpansion, StopsAtTheBudgetAndTheNestingBound) {
   EXPECT_EQ(Expand("&loop;"), std::nullopt);  // a loop meets the nesting bound
 }
 
+TEST(ExpansionBudget, AValueTakesItsShareUntilTheDocumentsBudgetRunsLow) {
+  ExpansionBudget budget(10, 25);
+  EXPECT_EQ(budget.NextValueBytes(), 10u);
+  struct Booking {
+    bool fitted;
+    std::size_t bytes;
+    std::size_t next;  // what the next value may take afterwards
+    bool exhausted;
+  };
+  const Booking bookings[] = {
+      {true, 10, 10, false},
+      // Over its own bound while the budget still holds a share: not the budget's doing.
+      {false, 10, 25 - 20, false},
+      {true, 3, 25 - 23, false},  // fits in what is left
+      {false, 2, 0, true},
+      {true, 10, 0, true},  // spent past the budget: nothing left, not less than nothing
+  };
+  for (const Booking& b : bookings) {
+    budget.Book(b.fitted, b.bytes);
+    EXPECT_EQ(budget.NextValueBytes(), b.next) << b.bytes;
+    EXPECT_EQ(budget.Exhausted(), b.exhausted) << b.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace vexa::svg

@@ -1,0 +1,76 @@
+// The libxml2 tree behind an XmlDocument and the handles of its elements. A handle
+// indexes `nodes` and is stored in the node's _private field, which libxml2 leaves to
+// its users; the document's _private field points at its expansion ledger.
+#pragma once
+
+#include "host/svg/XmlElement.h"
+#include "host/svg/XmlExpansion.h"
+#include "host/svg/XmlResult.h"
+#include "host/svg/XmlSourceText.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+struct _xmlDoc;
+struct _xmlNode;
+
+namespace vexa::svg {
+
+struct XmlDocumentData {
+  _xmlDoc* doc = nullptr;
+  std::vector<_xmlNode*> nodes{nullptr};  // by handle; handle 0 names nothing
+  bool hadDeclaration = true;
+  ExpansionLedger ledger;
+
+  // The file's text, so that saving writes what did not change as it was; empty when
+  // it cannot be kept (not UTF-8, or read by the push parser).
+  std::optional<SourceText> source;
+
+  XmlDocumentData();
+  ~XmlDocumentData();
+  XmlDocumentData(const XmlDocumentData&) = delete;
+  XmlDocumentData& operator=(const XmlDocumentData&) = delete;
+
+  // Frees the tree; every handle given out so far names nothing from now on.
+  void FreeDocument();
+
+  // The element `node` stands for, giving it a handle the first time; empty for a node
+  // that is not an element.
+  XmlElement Wrap(_xmlNode* node);
+  // Gives every element of the tree its handle, in document order.
+  void WrapAll();
+  _xmlNode* Node(ElementHandle handle) const { return handle < nodes.size() ? nodes[handle] : nullptr; }
+  // The node an element stands for; null for an empty or removed element.
+  static _xmlNode* NodeOf(const XmlElement& element) {
+    return element.data_ != nullptr ? element.data_->Node(element.handle_) : nullptr;
+  }
+  // Clears the handles of `root` and everything below it before they are freed.
+  void Forget(_xmlNode* root);
+
+  // What a change does to the file's text kept for saving.
+  void NoteStartTagChange(const _xmlNode* node) {
+    if (source) source->NoteStartTagChange(node);
+  }
+  void NoteContentChange(const _xmlNode* node) {
+    if (source) source->NoteContentChange(node);
+  }
+  void NoteRemoval(const _xmlNode* node) {
+    if (source) source->NoteRemoval(node);
+  }
+
+  // Replaces the tree by the text's (XmlLoad.cpp).
+  XmlResult Parse(std::string_view text);
+  // After parsing a UTF-8 text: every element gets its handle and the text is kept.
+  void KeepSource(std::string_view text, const SourceRecorder& recorder);
+
+  // The new element `localName` already linked into the tree by `link` next to or
+  // below `relative`, with its namespace set (XmlEditing.cpp).
+  XmlElement Create(std::string_view namespaceUri, std::string_view localName, _xmlNode* relative,
+                    _xmlNode* (*link)(_xmlNode*, _xmlNode*));
+  // A deep copy of `original` linked in as the last child of `parent` (when `before` is
+  // null) or just before `before` (XmlCopies.cpp).
+  XmlElement LinkCopy(_xmlNode* original, _xmlNode* parent, _xmlNode* before);
+};
+
+}  // namespace vexa::svg

@@ -1,0 +1,97 @@
+// Loading a document: reading the file, parsing its text, keeping the text for saving.
+#include "host/svg/XmlDocument.h"
+#include "host/svg/XmlDocumentData.h"
+#include "host/svg/XmlParse.h"
+#include "host/svg/XmlTree.h"
+
+#include <libxml/tree.h>
+#include <libxml/xmlstring.h>
+
+#include <fstream>
+#include <new>
+#include <system_error>
+
+namespace vexa::svg {
+
+namespace {
+
+using xmltree::Xml;
+
+XmlResult TooLarge() { return {XmlStatus::FileUnreadable, "the file is larger than " + ByteSizeText(kXmlTextSizeLimit)}; }
+
+// The bytes of a regular file. Reading never throws: a folder or an I/O error is a
+// status like a missing file.
+XmlResult ReadWholeFile(const std::filesystem::path& file, std::string& text) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return {XmlStatus::FileUnreadable, "cannot open the file"};
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return {XmlStatus::FileUnreadable, "cannot read the file"};
+  if (size >= kXmlTextSizeLimit) return TooLarge();
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return {XmlStatus::FileUnreadable, "cannot open the file"};
+  try {
+    text.resize(static_cast<std::size_t>(size));
+  } catch (const std::bad_alloc&) {
+    return {XmlStatus::FileUnreadable, "not enough memory to read the file"};
+  }
+  stream.read(text.data(), static_cast<std::streamsize>(size));
+  if (stream.bad() || stream.gcount() != static_cast<std::streamsize>(size)) {
+    return {XmlStatus::FileUnreadable, "cannot read the file"};
+  }
+  return {};
+}
+
+bool StartsWithDeclaration(std::string_view text) {
+  constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+  if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+  return text.substr(0, 5) == "<?xml";
+}
+
+// Whether the file's declaration names UTF-8 or no encoding (the saved text is UTF-8).
+bool IsUtf8File(const xmlDoc* doc) {
+  return doc->encoding == nullptr || xmlStrcasecmp(doc->encoding, Xml("UTF-8")) == 0;
+}
+
+}  // namespace
+
+XmlResult XmlDocumentData::Parse(std::string_view text) {
+  FreeDocument();
+  if (text.size() >= kXmlTextSizeLimit) return TooLarge();
+  ErrorCollector errors;
+  SourceRecorder recorder(text);
+  xmlDocPtr parsed = ParseWhole(text, errors, recorder);
+  const bool whole = parsed != nullptr;
+  if (parsed == nullptr && errors.hugeLookup) {
+    // libxml2's reader of a whole buffer refuses some files above 10 MB that end
+    // inside a long attribute value (an embedded image, say); its push parser reads
+    // them. It stays second choice: its messages on truncated files are worse.
+    errors = ErrorCollector{};
+    parsed = ParsePushed(text, errors);
+  }
+  if (parsed == nullptr) return {XmlStatus::Malformed, errors.Message()};
+  doc = parsed;
+  doc->_private = &ledger;
+  hadDeclaration = StartsWithDeclaration(text);
+  if (whole && IsUtf8File(doc)) KeepSource(text, recorder);
+  return {};
+}
+
+void XmlDocumentData::KeepSource(std::string_view text, const SourceRecorder& recorder) {
+  WrapAll();
+  source = SourceText::Kept(text, xmlDocGetRootElement(doc), recorder, nodes.size());
+}
+
+XmlResult XmlDocument::Load(const std::filesystem::path& file) {
+  if (!data_) data_ = std::make_unique<XmlDocumentData>();
+  data_->FreeDocument();
+  std::string text;
+  if (XmlResult read = ReadWholeFile(file, text); !read) return read;
+  return data_->Parse(text);
+}
+
+XmlResult XmlDocument::LoadFromMemory(std::string_view text) {
+  if (!data_) data_ = std::make_unique<XmlDocumentData>();
+  return data_->Parse(text);
+}
+
+}  // namespace vexa::svg
