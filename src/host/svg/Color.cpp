@@ -42,7 +42,7 @@ double Hundredfold(std::string_view text, double value) {
     if (negative) exponent = -exponent;
     shifted.erase(e);
   }
-  shifted += "e" + std::to_string(exponent + 2);
+  shifted.append("e").append(std::to_string(exponent + 2));
   double result = 0;
   const auto [end, error] = std::from_chars(shifted.data(), shifted.data() + shifted.size(), result);
   if (error != std::errc() || end != shifted.data() + shifted.size()) return value * 100;
@@ -398,7 +398,7 @@ void AppendInk(std::string& text, double percent) {
   const std::size_t point = digits.find('.');
   std::string whole = digits.substr(0, point);
   std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
-  while (whole.size() < 3) whole.insert(0, "0");
+  while (whole.size() < 3) whole.insert(0, 1, '0');
   fraction = whole.substr(whole.size() - 2) + fraction;
   whole.erase(whole.size() - 2);
   while (whole.size() > 1 && whole.front() == '0') whole.erase(0, 1);

@@ -65,7 +65,7 @@ bool IsWritableKey(std::string_view key) {
 // The value as it must stand after "key=" to read back unchanged.
 std::string ValueText(std::string_view value) {
   if (ValueAsRead(value) == value) return std::string(value);
-  return "\"" + std::string(value) + "\"";
+  return std::string("\"").append(value).append("\"");
 }
 
 }  // namespace
