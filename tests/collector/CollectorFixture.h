@@ -14,6 +14,7 @@
 
 #include "collector/CollectionReport.h"
 #include "collector/CollectorFlags.h"
+#include "collector/CollectorHostItems.h"
 #include "collector/SelectionWalk.h"
 #include "collector/ShapeData.h"
 #include "host/ClassRegistry.h"
@@ -69,6 +70,17 @@ class CollectorTest : public ::testing::Test {
   }
   std::shared_ptr<document::TPathItem> SelectPath(std::string_view pathText) {
     return Select(document::testing::PathFromText(pathText));
+  }
+
+  // Opens, in place of the fixture's document, one that was never saved (its file path
+  // cannot be read), with one selected path.
+  void OpenUnsavedDocument() {
+    auto unsaved = std::make_shared<TDocumentWithoutPath>();
+    unsaved->AddArtboard(kA4);
+    auto item = std::make_shared<document::TPathItem>();
+    unsaved->AddLayer("Layer 1")->Append(item);
+    unsaved->Select(item);
+    application->Open(unsaved);
   }
 
   // Collects the selection as a tool asks for it, with lengths and Bezier data as asked.

@@ -193,12 +193,7 @@ TEST_F(CollectorFormTest, AHostErrorDuringTheWalkDiscardsTheWholeResult) {
 }
 
 TEST_F(CollectorFormTest, AnUnreadableFilePathEndsTheCollectionWithoutShapes) {
-  auto unsaved = std::make_shared<TDocumentWithoutPath>();
-  unsaved->AddArtboard(kA4);
-  auto item = std::make_shared<document::TPathItem>();
-  unsaved->AddLayer("Layer 1")->Append(item);
-  unsaved->Select(item);
-  application->Open(unsaved);
+  OpenUnsavedDocument();
   clD.FileName = "before";
   Collect(false, true);
 

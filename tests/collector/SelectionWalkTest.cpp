@@ -391,12 +391,7 @@ TEST_F(CollectorTest, NothingSelectedIsReportedUnlessTheCollectionIsSilent) {
 
 TEST_F(CollectorTest, AFailedReadBeforeTheWalkIsRaisedToWhoeverRunsIt) {
   // The progress window drops it; the walk itself leaves clD without shapes.
-  auto unsaved = std::make_shared<TDocumentWithoutPath>();
-  unsaved->AddArtboard(kA4);
-  auto item = std::make_shared<document::TPathItem>();
-  unsaved->AddLayer("Layer 1")->Append(item);
-  unsaved->Select(item);
-  application->Open(unsaved);
+  OpenUnsavedDocument();
   EXPECT_THROW(Collect(false, true), EHostError);
   EXPECT_TRUE(clD.Shape.empty());
   EXPECT_TRUE(report.steps.empty());
