@@ -35,8 +35,8 @@ namespace {
 using namespace CollectorForm;
 
 // The tools' settings: six levels at most, control points within sqrt(0.001) mm.
-constexpr std::int32_t kLevel = 5;
-constexpr double kTolerance = 0.001;
+constexpr std::int32_t kLevel = kDivLevel;
+constexpr double kTolerance = kDivTolerance;
 
 // Jobs are built once per size and kept for the whole run.
 const std::shared_ptr<document::TDocument>& Job(std::int64_t anchors) {

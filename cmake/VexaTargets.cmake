@@ -1,17 +1,38 @@
-# vexa_module(NAME DIRS dir... [DEPENDS mod...] [LIBS lib...])
-# One object library per area of the system, made of every .cpp in the given folders.
-# Areas are linked into the static library `vexa` and the two shared libraries; tests
-# link just the areas they exercise.
+# vexa_sources(OUT ROOT DIRS dir... EXCEPT file... FILES file...)
+# Every .cpp in the folders ROOT/DIR, without the EXCEPT files, plus the FILES (all paths
+# below ROOT): an area that shares a folder with another names the files that are not its.
+function(vexa_sources out root)
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCEPT;FILES" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${root}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  # A named file that is not there is a slip in the area's list, not an empty area.
+  foreach(file IN LISTS ARG_EXCEPT ARG_FILES)
+    if(NOT EXISTS ${root}/${file})
+      message(FATAL_ERROR "vexa_sources: no file ${root}/${file}")
+    endif()
+  endforeach()
+  foreach(file IN LISTS ARG_EXCEPT)
+    list(REMOVE_ITEM sources ${root}/${file})
+  endforeach()
+  foreach(file IN LISTS ARG_FILES)
+    list(APPEND sources ${root}/${file})
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# vexa_module(NAME [DIRS dir...] [EXCEPT file...] [FILES file...] [DEPENDS mod...] [LIBS lib...])
+# One object library per area of the system, made of every .cpp in the given folders
+# (see vexa_sources). Areas are linked into the static library `vexa` and the two shared
+# libraries; tests link just the areas they exercise.
 set(VEXA_MODULES "" CACHE INTERNAL "")
 set(VEXA_EXTERNAL_LIBS "" CACHE INTERNAL "")
 
 function(vexa_module name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPENDS;LIBS" ${ARGN})
-  set(sources "")
-  foreach(dir IN LISTS ARG_DIRS)
-    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCEPT;FILES;DEPENDS;LIBS" ${ARGN})
+  vexa_sources(sources ${PROJECT_SOURCE_DIR}/src DIRS ${ARG_DIRS} EXCEPT ${ARG_EXCEPT} FILES ${ARG_FILES})
   if(NOT sources)
     return()
   endif()
@@ -28,17 +49,14 @@ function(vexa_module name)
   set(VEXA_EXTERNAL_LIBS ${VEXA_EXTERNAL_LIBS} ${ARG_LIBS} CACHE INTERNAL "")
 endfunction()
 
-# vexa_test(NAME DIRS dir... MODULES mod... [LIBS lib...])
-# A GoogleTest program from every .cpp in the folders tests/DIR, linked with
-# the named modules' objects (object libraries link their objects only into targets that
-# name them directly, so list every module the test needs). Each test case is registered with CTest.
+# vexa_test(NAME [DIRS dir...] [EXCEPT file...] [FILES file...] MODULES mod... [LIBS lib...])
+# A GoogleTest program from every .cpp in the folders tests/DIR (see vexa_sources), linked
+# with the named modules' objects (object libraries link their objects only into targets
+# that name them directly, so list every module the test needs). Each test case is
+# registered with CTest.
 function(vexa_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;MODULES;LIBS" ${ARGN})
-  set(sources "")
-  foreach(dir IN LISTS ARG_DIRS)
-    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCEPT;FILES;MODULES;LIBS" ${ARGN})
+  vexa_sources(sources ${PROJECT_SOURCE_DIR}/tests DIRS ${ARG_DIRS} EXCEPT ${ARG_EXCEPT} FILES ${ARG_FILES})
   if(NOT sources)
     return()
   endif()

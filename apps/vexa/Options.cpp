@@ -9,34 +9,18 @@
 #include <charconv>
 #include <map>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace vexa::cli {
 
 namespace {
 
-struct TCommandName {
-  std::string_view Name;
-  std::int32_t Number;
-};
+// The width the help's own paragraphs are wrapped to.
+constexpr std::size_t kHelpWidth = 90;
 
-constexpr std::array<TCommandName, 11> kCommandNames{{
-    {"length", 2},
-    {"area", 3},
-    {"cost", 4},
-    {"weeding", 25},
-    {"grid", 26},
-    {"cropmarks", 27},
-    {"bbox", 38},
-    {"align", 39},
-    {"setsize", 41},
-    {"replace", 47},
-    {"about", 50},
-}};
-
-constexpr const char* kFooter = R"(Commands: length (2), area (3), cost (4), weeding (25), grid (26), cropmarks (27),
-bbox (38), align (39), setsize (41), replace (47), about (50; also 51, 52, 53).
-
-Actions, taken in the order given:
+// What follows the list of commands in the help.
+constexpr const char* kActionsAndExitStatus = R"(Actions, taken in the order given:
   --select IDS         comma-separated element ids in selection order, or "all" (every
                        top-level item of every layer); given before every other action it
                        sets the selection before the command runs (default: all)
@@ -55,6 +39,43 @@ DOCUMENT when the command changed it.
 
 Exit status: 0 the command ran, 1 the document could not be read or written or the command
 failed, 2 wrong usage.)";
+
+// Each command line name with its number, and the numbers that repeat its row:
+// "length (2)", ..., "about (50; also 51, 52, 53)".
+std::vector<std::string> CommandEntries() {
+  std::vector<std::string> entries;
+  bool repeated = false;
+  for (const CommandTable::TCommandRow& row : CommandTable::Commands()) {
+    const std::string number = std::to_string(row.MNo);
+    if (!row.CommandLineName.empty()) {
+      entries.push_back(std::string(row.CommandLineName) + " (" + number);
+      repeated = false;
+    } else if (!entries.empty()) {
+      entries.back() += (repeated ? ", " : "; also ") + number;
+      repeated = true;
+    }
+  }
+  for (std::string& entry : entries) entry += ")";
+  return entries;
+}
+
+// "Commands: length (2), area (3), ...", wrapped between entries.
+std::string CommandsParagraph() {
+  const std::vector<std::string> entries = CommandEntries();
+  std::string text = "Commands:";
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string piece = entries[i] + (i + 1 < entries.size() ? "," : ".");
+    if (text.size() - lineStart + 1 + piece.size() > kHelpWidth) {
+      text += "\n";
+      lineStart = text.size();
+    } else {
+      text += " ";
+    }
+    text += piece;
+  }
+  return text;
+}
 
 std::string ActionOptionName(TActionKind kind) {
   switch (kind) {
@@ -111,8 +132,8 @@ std::string TAction::Describe() const {
 }
 
 std::optional<std::int32_t> CommandNumber(std::string_view text) {
-  for (const TCommandName& command : kCommandNames) {
-    if (command.Name == text) return command.Number;
+  for (const CommandTable::TCommandRow& row : CommandTable::Commands()) {
+    if (!row.CommandLineName.empty() && row.CommandLineName == text) return static_cast<std::int32_t>(row.MNo);
   }
   std::int32_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -123,7 +144,7 @@ std::optional<std::int32_t> CommandNumber(std::string_view text) {
 
 TParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"Runs one Vexa command on an SVG document, acting as the user on its windows.", "vexa"};
-  app.footer(kFooter);
+  app.footer(CommandsParagraph() + "\n\n" + kActionsAndExitStatus);
   app.set_version_flag("--version", std::string("vexa ") + VEXA_VERSION);
 
   std::string command;

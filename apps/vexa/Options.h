@@ -34,8 +34,8 @@ struct TOptions {
   std::vector<TAction> Actions;         // in command-line order
 };
 
-// The command number of a COMMAND argument: one of the table's numbers, or its name
-// (length, area, cost, ...); nullopt for anything else.
+// The command number of a COMMAND argument: one of the command table's numbers, or its
+// command-line name there (length, area, cost, ...); nullopt for anything else.
 std::optional<std::int32_t> CommandNumber(std::string_view text);
 
 // The outcome of reading the command line: options to run with, or the exit status of a

@@ -10,8 +10,6 @@ namespace vexa::CollectorForm {
 
 namespace {
 
-constexpr double kGridPerMm = 10000;
-
 // Coordinates reach the store through points (mm -> pt -> mm), which leaves a drawn
 // 100 mm a few units in the last place off: 99.99999999999999. Truncated, that would lie
 // a whole grid step short and a 100 mm square would measure 99.9999 mm. A value this

@@ -12,6 +12,12 @@
 
 namespace vexa::CollectorForm {
 
+// The flattening the area and cost tools ask for: a segment split at most six levels deep
+// (64 pieces), a piece accepted when its control points lie, together, within about
+// 0.0316 mm (the square root of the tolerance) of its chord.
+inline constexpr std::int32_t kDivLevel = 5;
+inline constexpr double kDivTolerance = 0.001;
+
 // Stores parLevel in RecDivMaxLev and parTolerance in m_distance_tolerance, then over the
 // whole of clD: integer copies, polylines (each curved segment subdivided, see
 // BezierSubdivision.h), subpath, shape and clD boxes from the nodes, shape lengths from

@@ -3,33 +3,16 @@
 #include <exception>
 
 #include "collector/WideSubdivision.h"
+#include "dialogs/VexaDialogs.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/Design.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Timer.h"
+#include "ui/TranslateForm.h"
 
 namespace vexa::CollectorForm {
 
-bool clcSilent = false;
-bool clcLength = false;
-bool clcBezier = false;
-bool clcArea = false;
-std::int32_t clcFromWhat = 0;
-
 TCollectorFm* CollectorFm = nullptr;
-
-namespace {
-
-// The source every caller uses: the host's live selection.
-constexpr std::int32_t kLiveSelection = 1;
-
-}  // namespace
-
-void CollectShapeDataSetParameters(bool parSilent, bool parLength, bool parBezier, bool parArea) {
-  clcSilent = parSilent;
-  clcLength = parLength;
-  clcBezier = parBezier;
-  clcArea = parArea;
-}
 
 void CollectShapeData(std::int32_t FromWhat) {
   clcFromWhat = FromWhat;
@@ -66,7 +49,7 @@ void TCollectorFm::FormActivate(widgets::TObject*) {
   if (!FormState().Contains(widgets::fsModal)) return;
   Timer1->SetEnabled(true);
   try {
-    if (clcFromWhat == kLiveSelection) CollectDataProcedure();
+    if (clcFromWhat == kLiveSelection) CollectDataProcedure(*this);
   } catch (const std::exception&) {
     // A failed collection leaves clD without shapes and shows nothing.
   }
@@ -74,6 +57,13 @@ void TCollectorFm::FormActivate(widgets::TObject*) {
 }
 
 void TCollectorFm::Timer1Timer(widgets::TObject*) { Close(); }
+
+void TCollectorFm::ItemProgress(int position) {
+  ProgressBar1->SetPosition(position);
+  widgets::Application().ProcessMessages();
+}
+
+void TCollectorFm::NothingSelected() { VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[1]); }
 
 void Finalization() {
   clD = TShapeData{};

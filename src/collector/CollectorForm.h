@@ -1,12 +1,17 @@
 // The selection collector: the store clD and its record types, the collector's flags, the
 // modal progress window the collection runs in, and the flattening pass. A tool sets the
 // flags with CollectShapeDataSetParameters, calls CollectShapeData(1), and for areas
-// CollectShapeDataDivBezier(5, 0.001); then it reads clD.
+// CollectShapeDataDivBezier(kDivLevel, kDivTolerance); then it reads clD.
+//
+// Only the progress window (this file's own part) needs the window layer and the dialogs;
+// the store, the walk and the flattening build without them.
 #pragma once
 
 #include <cstdint>
 
 #include "collector/BezierFlattening.h"
+#include "collector/CollectionReport.h"
+#include "collector/CollectorFlags.h"
 #include "collector/ObjectColor.h"
 #include "collector/OrderedSegments.h"
 #include "collector/SelectionWalk.h"
@@ -20,16 +25,6 @@ class TTimer;
 
 namespace vexa::CollectorForm {
 
-extern bool clcSilent;  // no "Select objects!" message when nothing is selected
-extern bool clcLength;  // read path lengths
-extern bool clcBezier;  // read Bezier anchors, build ordered points and segments
-extern bool clcArea;    // recorded only
-// Source of the collection; 1, the host's live selection, is the only one.
-extern std::int32_t clcFromWhat;
-
-// Stores the four flags; callers set them before every collection.
-void CollectShapeDataSetParameters(bool parSilent, bool parLength, bool parBezier, bool parArea);
-
 // Collects the source FromWhat into clD behind the modal progress window: creates the
 // window, shows it (the collection runs on its activation), and frees it once its timer
 // has closed it. Only FromWhat 1 collects anything. Never raises.
@@ -37,7 +32,9 @@ void CollectShapeData(std::int32_t FromWhat);
 
 // The progress window: caption "Vexa" (not translated), client area 300 x 35, single
 // fixed border with the system menu only, on top, centred, Tahoma, key preview.
-class TCollectorFm : public widgets::TForm {
+// It is the walk's report: its bar shows the walk's progress and its message the empty
+// selection.
+class TCollectorFm : public widgets::TForm, public TCollectionReport {
   VEXA_CLASS(TCollectorFm, TForm)
 
  public:
@@ -53,6 +50,11 @@ class TCollectorFm : public widgets::TForm {
   void FormActivate(widgets::TObject* Sender);
   // Closes the window; takes effect once the activation has returned.
   void Timer1Timer(widgets::TObject* Sender);
+
+  // Moves ProgressBar1 to position, then lets the message loop run once.
+  void ItemProgress(int position) override;
+  // Shows "Select objects!".
+  void NothingSelected() override;
 };
 
 // The progress window while CollectShapeData shows it; null otherwise.

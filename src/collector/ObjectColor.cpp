@@ -22,7 +22,7 @@ std::int32_t Channel(double value) {
   return static_cast<std::int32_t>(std::trunc(std::min(value, kChannelCap)));
 }
 
-widgets::TColor FromChannels(double red, double green, double blue) {
+TColor FromChannels(double red, double green, double blue) {
   return Channel(red) + Channel(green) * 256 + Channel(blue) * 65536;
 }
 
@@ -32,7 +32,7 @@ IColor& Checked(const std::shared_ptr<IColor>& color) {
 }
 
 // CMYK in percent, black mixed into each ink, then inverted to light.
-widgets::TColor FromCMYK(IColor& color) {
+TColor FromCMYK(IColor& color) {
   const double c = color.Cyan() / 100;
   const double m = color.Magenta() / 100;
   const double y = color.Yellow() / 100;
@@ -43,7 +43,7 @@ widgets::TColor FromCMYK(IColor& color) {
   return FromChannels((1 - cc) * 255, (1 - mm) * 255, (1 - yy) * 255);
 }
 
-widgets::TColor FromRGB(IColor& color) {
+TColor FromRGB(IColor& color) {
   const double red = color.Red();
   const double green = color.Green();
   const double blue = color.Blue();
@@ -54,7 +54,7 @@ enum class TSide { Fill, Stroke };
 enum class TModel { CMYK, RGB };
 
 // One guarded attempt; nothing when the item does not paint that side or any read fails.
-std::optional<widgets::TColor> Attempt(IPageItem& item, TSide side, TModel model) {
+std::optional<TColor> Attempt(IPageItem& item, TSide side, TModel model) {
   try {
     const bool paints = side == TSide::Fill ? item.Filled() : item.Stroked();
     if (!paints) return std::nullopt;
@@ -67,10 +67,10 @@ std::optional<widgets::TColor> Attempt(IPageItem& item, TSide side, TModel model
 
 }  // namespace
 
-widgets::TColor GetObjcetColo(IPageItem& item) {
+TColor GetObjcetColo(IPageItem& item) {
   for (TSide side : {TSide::Fill, TSide::Stroke}) {
     for (TModel model : {TModel::CMYK, TModel::RGB}) {
-      if (std::optional<widgets::TColor> color = Attempt(item, side, model)) return *color;
+      if (std::optional<TColor> color = Attempt(item, side, model)) return *color;
     }
   }
   return 0;

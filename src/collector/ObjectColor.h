@@ -1,8 +1,8 @@
 // The display colour of a collected path or compound path.
 #pragma once
 
+#include "collector/ShapeData.h"
 #include "host/Illustrator_TLB.h"
-#include "platform/widgets/Color.h"
 
 namespace vexa::CollectorForm {
 
@@ -12,6 +12,6 @@ namespace vexa::CollectorForm {
 // that completes gives the colour. A colour of another kind fails when its components are
 // read. Never raises: 0 when no attempt completes. A channel below 0 (or not a number),
 // which no host colour gives, counts as 0.
-widgets::TColor GetObjcetColo(Illustrator_TLB::IPageItem& item);
+TColor GetObjcetColo(Illustrator_TLB::IPageItem& item);
 
 }  // namespace vexa::CollectorForm

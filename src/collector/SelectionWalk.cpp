@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "collector/CollectorForm.h"
+#include "collector/CollectorFlags.h"
 #include "collector/ObjectColor.h"
 #include "collector/OrderedSegments.h"
-#include "dialogs/VexaDialogs.h"
 #include "host/IllustratorTLB.h"
-#include "platform/widgets/Application.h"
-#include "platform/widgets/ProgressBar.h"
-#include "ui/TranslateForm.h"
 
 namespace vexa::CollectorForm {
 
@@ -135,9 +131,8 @@ void ReadItem(const THostItem& item) {
   }
 }
 
-void ShowProgress(std::size_t i, std::size_t n) {
-  if (CollectorFm == nullptr || CollectorFm->ProgressBar1 == nullptr) return;
-  CollectorFm->ProgressBar1->SetPosition(static_cast<int>(i * 100 / std::max<std::size_t>(n, 1)));
+int ProgressPosition(std::size_t i, std::size_t n) {
+  return static_cast<int>(i * 100 / std::max<std::size_t>(n, 1));
 }
 
 void ReadActiveArtboard(IDocument& document) {
@@ -151,13 +146,12 @@ void ReadActiveArtboard(IDocument& document) {
   clD.PageOriginY = rect.bottom * PSP;
 }
 
-void WalkSelection(IDocument& document) {
+void WalkSelection(IDocument& document, TCollectionReport& report) {
   const std::vector<THostItem> selection = document.Selection();
   clD.BoundBox = EmptyBoundRect();
   const std::size_t n = selection.size();
   for (std::size_t i = 0; i < n; ++i) {
-    ShowProgress(i, n);
-    widgets::Application().ProcessMessages();
+    report.ItemProgress(ProgressPosition(i, n));
     TOneShapeData& shape = clD.Shape.emplace_back();
     clD.count = static_cast<std::int32_t>(clD.Shape.size());
     shape.OriginalShape = selection[i];
@@ -173,14 +167,14 @@ void WalkSelection(IDocument& document) {
 
 }  // namespace
 
-void CollectDataProcedure() {
+void CollectDataProcedure(TCollectionReport& report) {
   clD.count = 0;
   clD.Shape.clear();
   clD.NotCurves = 0;
 
   const IllustratorTLB::cAI state = IllustratorTLB::CreateAI();
   if (state.ShapeCount < 1) {
-    if (!clcSilent) VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[1]);
+    if (!clcSilent) report.NothingSelected();
     return;
   }
 
@@ -190,7 +184,7 @@ void CollectDataProcedure() {
   ReadActiveArtboard(*document);
 
   try {
-    WalkSelection(*document);
+    WalkSelection(*document, report);
   } catch (const std::exception&) {
     clD.count = 0;
     clD.Shape.clear();

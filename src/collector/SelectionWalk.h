@@ -11,18 +11,18 @@
 
 #include <cstdint>
 
+#include "collector/CollectionReport.h"
 #include "collector/ShapeData.h"
 #include "host/Illustrator_TLB.h"
 
 namespace vexa::CollectorForm {
 
 // Empties clD and refills it from the live selection, as the collector flags ask. Nothing
-// selected (or no document, or no host): "Select objects!" unless clcSilent, and clD keeps
-// no shapes (FileName, the page fields and clD.BoundBox keep their previous values).
-// While the collector window is showing, its progress bar moves to i * 100 / n before
-// item i, and the message loop runs once per selected item. A host path without points
-// gets no anchors, closed or not (there is no first anchor to repeat).
-void CollectDataProcedure();
+// selected (or no document, or no host): report.NothingSelected() unless clcSilent, and
+// clD keeps no shapes (FileName, the page fields and clD.BoundBox keep their previous
+// values). Before item i of n, report.ItemProgress(i * 100 / n). A host path without
+// points gets no anchors, closed or not (there is no first anchor to repeat).
+void CollectDataProcedure(TCollectionReport& report);
 
 // The item procedures add to the last shape of clD (the walk appends it first); they raise
 // std::logic_error when clD has no shape, and pass host errors on.

@@ -15,20 +15,27 @@
 #pragma once
 
 #include <algorithm>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "host/Illustrator_TLB.h"
-#include "platform/widgets/Color.h"
+namespace vexa::Illustrator_TLB {
+class IPageItem;
+}  // namespace vexa::Illustrator_TLB
 
 namespace vexa::CollectorForm {
 
 // A reference to a host item, kept until the next collection (tools change the host
 // through it).
 using THostItem = std::shared_ptr<Illustrator_TLB::IPageItem>;
+
+// A display colour as red + green * 256 + blue * 65536, the layout the window layer's
+// colours share, so a tool hands it to a canvas as it is.
+using TColor = std::int32_t;
+
+// Grid units per millimetre: the integer copies and the flattening work on 1/10000 mm.
+inline constexpr double kGridPerMm = 10000;
 
 // A box; Top >= Bottom when it holds anything.
 struct TBoundRect {
@@ -126,7 +133,7 @@ struct TOneShapeData {
   // all subpaths' nodes.
   TBoundRect BoundBox;
   double Length = 0;           // sum of the subpaths' Length (flattening pass only)
-  widgets::TColor Color = 0;   // display colour (low byte red); 0 when none is found
+  TColor Color = 0;            // display colour (low byte red); 0 when none is found
 };
 
 // The whole collected selection.

@@ -7,11 +7,10 @@
 #include <cstdint>
 
 #include "collector/BezierSubdivision.h"
+#include "collector/ShapeData.h"
 
 namespace vexa::CollectorForm::subdivision {
 
-// Grid units per millimetre.
-inline constexpr double kGridPerMm = 10000;
 // Below this level, collinear pieces are split further; from it on they are dropped.
 inline constexpr std::int32_t kCollinearDropLevel = 5;
 

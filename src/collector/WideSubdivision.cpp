@@ -37,6 +37,9 @@
 
 namespace vexa::CollectorForm {
 
+// The tools' own flattening must be one the wide subdivision takes.
+static_assert(kDivLevel <= kWideDeepestLevel);
+
 #ifdef VEXA_WIDE_SUBDIVISION
 
 namespace {

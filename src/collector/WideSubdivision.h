@@ -10,7 +10,7 @@
 
 namespace vexa::CollectorForm {
 
-// The deepest RecDivMaxLev the wide subdivision takes (the tools use 5).
+// The deepest RecDivMaxLev the wide subdivision takes: the tools' kDivLevel.
 inline constexpr std::int32_t kWideDeepestLevel = 5;
 
 // Whether this processor has what the wide subdivision needs.

@@ -18,28 +18,22 @@ namespace vexa::CommandTable {
 
 namespace {
 
-struct TCommandRow {
-  std::uint32_t MNo;
-  const char* Tool;
-  TEntryProcedure Procedure;  // nullptr while the tool is not part of the build
-};
-
-// 50 to 53 all open the about window.
+// 50 to 53 all open the about window; the command line names the first of them.
 constexpr std::array<TCommandRow, 14> kCommands{{
-    {2, "curve length", LengthForm::AI_PerimeterCommand},
-    {3, "area", ScaleForm::AI_eScale},
-    {4, "cost report", CostForm::AI_eCost},
-    {25, "weeding lines", LapshaFm::AI_Lapsha},
-    {26, "grid", GridForm::AI_Grid},
-    {27, "crop marks", CropForm::AI_CropMark},
-    {38, "bounding box", BoundBoxForm::AI_BoundBox},
-    {39, "align and distribute", AlignForm::AI_AlignDistribute},
-    {41, "set size", SetSizeForm::AI_SetSize},
-    {47, "master-shape replacement", ReplaceForm::AI_Replace},
-    {50, "about", VexaConfig::AI_eConf},
-    {51, "about", VexaConfig::AI_eConf},
-    {52, "about", VexaConfig::AI_eConf},
-    {53, "about", VexaConfig::AI_eConf},
+    {2, "length", "curve length", LengthForm::AI_PerimeterCommand},
+    {3, "area", "area", ScaleForm::AI_eScale},
+    {4, "cost", "cost report", CostForm::AI_eCost},
+    {25, "weeding", "weeding lines", LapshaFm::AI_Lapsha},
+    {26, "grid", "grid", GridForm::AI_Grid},
+    {27, "cropmarks", "crop marks", CropForm::AI_CropMark},
+    {38, "bbox", "bounding box", BoundBoxForm::AI_BoundBox},
+    {39, "align", "align and distribute", AlignForm::AI_AlignDistribute},
+    {41, "setsize", "set size", SetSizeForm::AI_SetSize},
+    {47, "replace", "master-shape replacement", ReplaceForm::AI_Replace},
+    {50, "about", "about", VexaConfig::AI_eConf},
+    {51, "", "about", VexaConfig::AI_eConf},
+    {52, "", "about", VexaConfig::AI_eConf},
+    {53, "", "about", VexaConfig::AI_eConf},
 }};
 
 const TCommandRow* FindRow(std::uint32_t MNo) {
@@ -50,6 +44,8 @@ const TCommandRow* FindRow(std::uint32_t MNo) {
 }
 
 }  // namespace
+
+std::span<const TCommandRow> Commands() { return kCommands; }
 
 TEntryProcedure EntryProcedureFor(std::uint32_t MNo) {
   const TCommandRow* row = FindRow(MNo);

@@ -1,11 +1,27 @@
-// The command table: which tool entry procedure each command number runs.
+// The command table: which tool entry procedure each command number runs, and the name
+// the command line gives it.
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace vexa::CommandTable {
 
 using TEntryProcedure = void (*)();
+
+// One row of the table.
+struct TCommandRow {
+  std::uint32_t MNo;
+  // The `vexa` command line's name for the command; empty for a number that repeats the
+  // row above it (51 to 53 open what 50 opens).
+  std::string_view CommandLineName;
+  std::string_view Tool;
+  TEntryProcedure Procedure;  // nullptr while the tool is not part of the build
+};
+
+// Every row, in command-number order.
+std::span<const TCommandRow> Commands();
 
 // The entry procedure of command MNo, compared as an unsigned 32-bit number (so
 // negative numbers are never in the table), or nullptr when the number runs nothing:

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "collector/BezierFlattening.h"
 #include "collector/CollectorFixture.h"
 #include "host/document/CompoundPathItem.h"
 #include "host/document/Shapes.h"

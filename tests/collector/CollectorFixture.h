@@ -1,15 +1,22 @@
-// Test fixtures for the collector: a document host with one open document (one A4
-// artboard, one layer) registered as the host application, a scripted user that acts
-// only as a case tells it, and clean host-link, store and window state around each case.
+// Test fixtures for the collector's walk: a document host with one open document (one A4
+// artboard, one layer) registered as the host application, a report that records what
+// the walk tells it, and clean host-link and store state around each case. No window is
+// involved: the walk runs as the progress window runs it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "collector/CollectorForm.h"
+#include "collector/CollectionReport.h"
+#include "collector/CollectorFlags.h"
+#include "collector/CollectorHostItems.h"
+#include "collector/SelectionWalk.h"
+#include "collector/ShapeData.h"
 #include "host/ClassRegistry.h"
 #include "host/IllustratorTLB.h"
 #include "host/document/Application.h"
@@ -17,12 +24,6 @@
 #include "host/document/Layer.h"
 #include "host/document/PathItem.h"
 #include "host/document/PathText.h"
-#include "platform/widgets/Control.h"
-#include "platform/widgets/Form.h"
-#include "platform/widgets/Headless.h"
-#include "platform/widgets/ScriptedAgent.h"
-#include "support/TempSettingsRoot.h"
-#include "ui/TranslateForm.h"
 
 namespace vexa::CollectorForm::testing {
 
@@ -31,27 +32,33 @@ using IllustratorTLB::PSP;
 // A4 in points: left, top, right, bottom.
 inline const Illustrator_TLB::TRect kA4 = {0, 841.89, 595.28, 0};
 
+// Records every progress step with the number of shapes collected so far, and how often
+// the walk found nothing to collect.
+class TRecordingReport : public TCollectionReport {
+ public:
+  void ItemProgress(int position) override { steps.emplace_back(position, clD.Shape.size()); }
+  void NothingSelected() override { ++nothingSelected; }
+
+  std::vector<std::pair<int, std::size_t>> steps;
+  int nothingSelected = 0;
+};
+
 class CollectorTest : public ::testing::Test {
  protected:
   CollectorTest() {
     ClassRegistry::Clear();
     IllustratorTLB::Initialization();
-    TranslateForm::LoadCaptions();
-    Finalization();
+    clD = TShapeData{};
     CollectShapeDataSetParameters(false, false, false, false);
-    // Only the steps a case queues act: a window they leave open fails the case.
-    agent.SetUnstickPolicy([](widgets::TForm&) { return false; });
     document->AddArtboard(kA4);
     layer = document->AddLayer("Layer 1");
     application->Open(document);
     document::RegisterHostClasses(application);
   }
   ~CollectorTest() override {
-    Finalization();
+    clD = TShapeData{};
     IllustratorTLB::Finalization();
     ClassRegistry::Clear();
-    widgets::DestroyAllForms();
-    TranslateForm::ReleaseCaptions();
   }
 
   // Puts the item on top of the layer and adds it to the selection.
@@ -65,23 +72,24 @@ class CollectorTest : public ::testing::Test {
     return Select(document::testing::PathFromText(pathText));
   }
 
-  // Collects the selection as a tool does, with lengths and Bezier data as asked.
-  static void Collect(bool lengths, bool bezier) {
+  // Opens, in place of the fixture's document, one that was never saved (its file path
+  // cannot be read), with one selected path.
+  void OpenUnsavedDocument() {
+    auto unsaved = std::make_shared<TDocumentWithoutPath>();
+    unsaved->AddArtboard(kA4);
+    auto item = std::make_shared<document::TPathItem>();
+    unsaved->AddLayer("Layer 1")->Append(item);
+    unsaved->Select(item);
+    application->Open(unsaved);
+  }
+
+  // Collects the selection as a tool asks for it, with lengths and Bezier data as asked.
+  void Collect(bool lengths, bool bezier) {
     CollectShapeDataSetParameters(false, lengths, bezier, false);
-    CollectShapeData(1);
+    CollectDataProcedure(report);
   }
 
-  // Answers the next "Select objects!"-style message by its button, recording its text.
-  void AnswerNextMessage(std::string& text) {
-    agent.Then("TDialogFm", [&text](widgets::TForm& window) {
-      text = widgets::Find<widgets::TControl>(window, "Label1").Caption();
-      widgets::Click(widgets::Find<widgets::TControl>(window, "Button1"));
-    });
-  }
-
-  vexa::testing::TempSettingsRoot root;
-  widgets::TScriptedAgent agent;
-  widgets::TUserAgentScope agentScope{agent};
+  TRecordingReport report;
   std::shared_ptr<document::TApplication> application = std::make_shared<document::TApplication>();
   std::shared_ptr<document::TDocument> document =
       std::make_shared<document::TDocument>("c:\\jobs\\shop front.ai");

@@ -23,7 +23,7 @@ struct TColorCase {
   TColor fill;
   bool stroked;
   TColor stroke;
-  widgets::TColor expected;
+  CollectorForm::TColor expected;
 };
 
 class ObjectColorTest : public ::testing::TestWithParam<TColorCase> {};
@@ -35,7 +35,7 @@ TEST_P(ObjectColorTest, ComesFromTheFirstAttemptThatCompletes) {
 }
 
 // red + green * 256 + blue * 65536
-constexpr widgets::TColor Rgb(int red, int green, int blue) { return red + green * 256 + blue * 65536; }
+constexpr CollectorForm::TColor Rgb(int red, int green, int blue) { return red + green * 256 + blue * 65536; }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ObjectColorTest,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "collector/CollectorFixture.h"
+#include "collector/CollectorHostItems.h"
 #include "host/document/BoxItem.h"
 #include "host/document/CompoundPathItem.h"
 #include "host/document/GroupItem.h"
@@ -25,19 +26,6 @@ using document::TGroupItem;
 using document::TStyle;
 using document::testing::PathFromText;
 
-std::shared_ptr<TBoxItem> TextFrame(const TRect& bounds) { return std::make_shared<TBoxItem>(aiTextFrame, bounds); }
-
-// Host failures for one item, as a late-bound call on the real host may give them.
-class TPathWithUnreadableBounds : public document::TPathItem {
- public:
-  double Width() override { throw EHostError("Width: the server threw an exception"); }
-};
-
-class TPathWithUnreadablePoints : public document::TPathItem {
- public:
-  std::shared_ptr<IPathPoints> PathPoints() override { throw EHostError("PathPoints: the server threw an exception"); }
-};
-
 // An item whose page item type is none the collector knows.
 class TItemOfType : public TBoxItem {
  public:
@@ -47,19 +35,6 @@ class TItemOfType : public TBoxItem {
  private:
   std::int32_t type_;
 };
-
-class TDocumentWithoutPath : public document::TDocument {
- public:
-  std::string aiFS() override { throw EHostError("aiFS: the document has not been saved"); }
-};
-
-template <class T>
-std::shared_ptr<T> WithAnchorsOf(std::string_view pathText, bool closed) {
-  auto path = std::make_shared<T>();
-  path->SetAnchors(PathFromText(pathText)->Anchors());
-  path->SetClosed(closed);
-  return path;
-}
 
 TEST_F(CollectorTest, ClosedAndOpenPathsGiveTheirAnchorSegmentAndOrderedCounts) {
   SelectPath("M 0,0 L 100,0 L 100,50 L 0,50 Z");  // closed, 4 anchors
@@ -353,116 +328,11 @@ TEST_F(CollectorTest, AFailingBoundsReadLeavesOnlyThatShapesBoxAtZero) {
   EXPECT_EQ(clD.BoundBox, clD.Shape[1].BoundBox);
 }
 
-TEST_F(CollectorTest, AHostErrorDuringTheWalkDiscardsTheWholeResult) {
-  Select(TextFrame({0, 10, 10, 0}));
-  SelectPath("M 0,0 L 10,10");
-  Select(WithAnchorsOf<TPathWithUnreadablePoints>("M 0,0 L 10,10", false));
-  SelectPath("M 0,0 L 10,10");
-  std::string shown;
-  agent.Then([&shown](widgets::TForm& window) { shown = window.ClassName(); });
-  Collect(false, true);
-
-  EXPECT_EQ(clD.count, 0);
-  EXPECT_TRUE(clD.Shape.empty());
-  // What was set before the failure stays; nothing is shown but the progress window.
-  EXPECT_EQ(clD.FileName, "c:\\jobs\\shop front.ai");
-  EXPECT_EQ(clD.NotCurves, 1);
-  EXPECT_EQ(clD.PageSizeX, 595.28 * PSP);
-  EXPECT_EQ(shown, "TCollectorFm");
-  ASSERT_EQ(agent.ShownWindows().size(), 1u);
-}
-
 TEST_F(CollectorTest, WithoutBezierDataTheAnchorsAreNotReadSoTheyCannotFail) {
   Select(WithAnchorsOf<TPathWithUnreadablePoints>("M 0,0 L 10,10", false));
   Collect(true, false);
   ASSERT_EQ(clD.count, 1);
   EXPECT_EQ(clD.Shape[0].Sbp.at(0).Length, std::hypot(10, 10) * PSP);
-}
-
-TEST_F(CollectorTest, AnUnreadableFilePathEndsTheCollectionWithoutShapes) {
-  auto unsaved = std::make_shared<TDocumentWithoutPath>();
-  unsaved->AddArtboard(kA4);
-  auto item = std::make_shared<document::TPathItem>();
-  unsaved->AddLayer("Layer 1")->Append(item);
-  unsaved->Select(item);
-  application->Open(unsaved);
-  clD.FileName = "before";
-  Collect(false, true);
-
-  EXPECT_EQ(clD.count, 0);
-  EXPECT_TRUE(clD.Shape.empty());
-  EXPECT_EQ(clD.FileName, "before");
-  EXPECT_EQ(agent.ShownWindows().size(), 1u);  // the progress window only
-}
-
-TEST_F(CollectorTest, AMissingArtboardEndsTheCollectionWithoutShapes) {
-  auto noArtboard = std::make_shared<document::TDocument>("c:\\jobs\\plain.ai");
-  auto item = PathFromText("M 0,0 L 1,1");
-  noArtboard->AddLayer("Layer 1")->Append(item);
-  noArtboard->Select(item);
-  application->Open(noArtboard);
-  Collect(false, true);
-
-  EXPECT_EQ(clD.count, 0);
-  EXPECT_TRUE(clD.Shape.empty());
-  EXPECT_EQ(clD.FileName, "c:\\jobs\\plain.ai");
-}
-
-TEST_F(CollectorTest, NothingSelectedShowsSelectObjectsAndKeepsTheDocumentFields) {
-  SelectPath("M 10,20 L 40,80");
-  Collect(false, false);
-  const TBoundRect box = clD.BoundBox;
-  const double pageWidth = clD.PageSizeX;
-
-  document->ClearSelection();
-  clD.NotCurves = 4;
-  std::string message;
-  AnswerNextMessage(message);
-  Collect(false, false);
-
-  EXPECT_EQ(message, "Select objects!");
-  EXPECT_EQ(clD.count, 0);
-  EXPECT_TRUE(clD.Shape.empty());
-  EXPECT_EQ(clD.NotCurves, 0);
-  EXPECT_EQ(clD.FileName, "c:\\jobs\\shop front.ai");
-  EXPECT_EQ(clD.PageSizeX, pageWidth);
-  EXPECT_EQ(clD.BoundBox, box);
-}
-
-TEST_F(CollectorTest, NoDocumentOrNoHostIsReportedAsNothingSelected) {
-  std::string noDocument;
-  application->Close();
-  AnswerNextMessage(noDocument);
-  Collect(false, false);
-  EXPECT_EQ(noDocument, "Select objects!");
-
-  std::string noHost;
-  ClassRegistry::Clear();
-  IllustratorTLB::Finalization();
-  IllustratorTLB::Initialization();
-  AnswerNextMessage(noHost);
-  Collect(false, false);
-  EXPECT_EQ(noHost, "Select objects!");
-  EXPECT_EQ(clD.count, 0);
-}
-
-TEST_F(CollectorTest, ASilentCollectionShowsNoMessage) {
-  CollectShapeDataSetParameters(true, false, false, false);
-  CollectShapeData(1);
-  EXPECT_EQ(clD.count, 0);
-  ASSERT_EQ(agent.ShownWindows().size(), 1u);
-  EXPECT_EQ(agent.ShownWindows()[0].ClassName, "TCollectorFm");
-}
-
-TEST_F(CollectorTest, OnlyTheLiveSelectionIsASource) {
-  SelectPath("M 0,0 L 1,1");
-  Collect(false, false);
-  ASSERT_EQ(clD.count, 1);
-
-  SelectPath("M 0,0 L 2,2");
-  CollectShapeData(2);
-  EXPECT_EQ(clcFromWhat, 2);
-  EXPECT_EQ(clD.count, 1);  // untouched
 }
 
 TEST_F(CollectorTest, ThePathPointsAreRequestedAfreshForEveryMemberRead) {
@@ -478,6 +348,53 @@ TEST_F(CollectorTest, ThePathPointsAreRequestedAfreshForEveryMemberRead) {
   auto path = Select(WithAnchorsOf<TCountingPath>("M 0,0 L 10,0 L 10,10", true));
   Collect(false, true);
   EXPECT_EQ(path->requests, 1 + 3 * 4);  // the count, then four members of three anchors
+}
+
+TEST_F(CollectorTest, TheWalkRunsWithoutTheWindowToo) {
+  SelectPath("M 0,0 L 1,1");
+  CollectShapeDataSetParameters(false, false, true, false);
+  CollectDataProcedure(report);
+  EXPECT_EQ(clD.count, 1);
+  EXPECT_EQ(clD.Shape[0].Sbp.at(0).BezierCount, 2);
+}
+
+TEST_F(CollectorTest, ProgressIsReportedBeforeEachItemAsATruncatedPercentage) {
+  struct TCase {
+    int items;
+    std::vector<std::pair<int, std::size_t>> steps;  // position, shapes collected before it
+  };
+  const TCase cases[] = {
+      {1, {{0, 0}}},
+      {3, {{0, 0}, {100 / 3, 1}, {200 / 3, 2}}},
+      {4, {{0, 0}, {25, 1}, {50, 2}, {75, 3}}},
+  };
+  for (const TCase& c : cases) {
+    document->ClearSelection();
+    for (int i = 0; i < c.items; ++i) SelectPath("M 0,0 L 1,1");
+    report.steps.clear();
+    Collect(false, false);
+    EXPECT_EQ(report.steps, c.steps) << c.items << " items";
+  }
+  EXPECT_EQ(report.nothingSelected, 0);
+}
+
+TEST_F(CollectorTest, NothingSelectedIsReportedUnlessTheCollectionIsSilent) {
+  Collect(false, false);
+  EXPECT_EQ(report.nothingSelected, 1);
+  EXPECT_TRUE(report.steps.empty());
+
+  CollectShapeDataSetParameters(true, false, false, false);
+  CollectDataProcedure(report);
+  EXPECT_EQ(report.nothingSelected, 1);
+  EXPECT_EQ(clD.count, 0);
+}
+
+TEST_F(CollectorTest, AFailedReadBeforeTheWalkIsRaisedToWhoeverRunsIt) {
+  // The progress window drops it; the walk itself leaves clD without shapes.
+  OpenUnsavedDocument();
+  EXPECT_THROW(Collect(false, true), EHostError);
+  EXPECT_TRUE(clD.Shape.empty());
+  EXPECT_TRUE(report.steps.empty());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
+#include <string_view>
 
 namespace vexa::CommandTable {
 namespace {
@@ -28,6 +30,23 @@ TEST(CommandTable, NegativeNumbersAreComparedUnsigned) {
   // -2 as unsigned is 4294967294: far past every row, never command 2 or 4.
   EXPECT_FALSE(IsCommand(static_cast<std::uint32_t>(-2)));
   EXPECT_FALSE(IsCommand(static_cast<std::uint32_t>(-4)));
+}
+
+TEST(CommandTable, EachCommandLineNameIsUniqueAndARowWithoutOneRepeatsTheRowAbove) {
+  // The command line finds a command by its name and lists the unnamed numbers as the
+  // named row's other numbers.
+  std::set<std::string_view> names;
+  const TCommandRow* named = nullptr;
+  for (const TCommandRow& row : Commands()) {
+    if (row.CommandLineName.empty()) {
+      ASSERT_NE(named, nullptr) << row.MNo;
+      EXPECT_EQ(row.Procedure, named->Procedure) << row.MNo;
+      EXPECT_EQ(row.Tool, named->Tool) << row.MNo;
+    } else {
+      EXPECT_TRUE(names.insert(row.CommandLineName).second) << row.CommandLineName;
+      named = &row;
+    }
+  }
 }
 
 TEST(VexaStarter, NumbersOutsideTheTableReturnAtOnce) {

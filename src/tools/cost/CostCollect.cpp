@@ -15,9 +15,6 @@ namespace vexa::CostProcedures {
 
 namespace {
 
-// The flattening pass's depth limit and tolerance for the cost tool.
-constexpr std::int32_t kDivLevel = 5;
-constexpr double kDivTolerance = 0.001;
 constexpr std::size_t kSelectObjects = 1;
 constexpr std::size_t kLostObjects = 29;
 
@@ -48,7 +45,7 @@ bool CollectCostData(CostVars::TCostData& Data, CostVars::TParameters& P) {
   // selection was there but nothing could be collected.
   CollectorForm::CollectShapeDataSetParameters(true, true, true, true);
   CollectorForm::CollectShapeData(1);
-  CollectorForm::CollectShapeDataDivBezier(kDivLevel, kDivTolerance);
+  CollectorForm::CollectShapeDataDivBezier(CollectorForm::kDivLevel, CollectorForm::kDivTolerance);
   if (clD.count <= 0) {
     VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[kSelectObjects]);
     return false;

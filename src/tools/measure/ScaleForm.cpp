@@ -156,7 +156,7 @@ void AI_eScale() {
 
   CollectorForm::CollectShapeDataSetParameters(false, false, true, false);
   CollectorForm::CollectShapeData(1);
-  CollectorForm::CollectShapeDataDivBezier(5, 0.001);
+  CollectorForm::CollectShapeDataDivBezier(CollectorForm::kDivLevel, CollectorForm::kDivTolerance);
 
   const CollectorForm::TShapeData& shapes = CollectorForm::clD;
   if (shapes.NotCurves > 0) {

@@ -130,5 +130,14 @@ TEST(ParseCommandLine, VersionAndHelpEndTheRunWithoutError) {
   EXPECT_EQ(help.Err, "");
 }
 
+TEST(ParseCommandLine, HelpListsEveryCommandOfTheTableWrappedBetweenEntries) {
+  const TParse help = Parse({"--help"});
+  EXPECT_NE(help.Out.find("\nCommands: length (2), area (3), cost (4), weeding (25), grid (26), cropmarks (27),\n"
+                          "bbox (38), align (39), setsize (41), replace (47), about (50; also 51, 52, 53).\n\n"
+                          "Actions, taken in the order given:\n"),
+            std::string::npos)
+      << help.Out;
+}
+
 }  // namespace
 }  // namespace vexa::cli
