@@ -75,7 +75,7 @@ widgets::TButton* AddButton(TConfFm& window, const char* name, const char* capti
 
 }  // namespace
 
-TConfFm::TConfFm(widgets::TComponent* owner) : TForm(owner) {
+TConfFm::TConfFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 411, 472);
   SetBorderIcons({widgets::biSystemMenu});
 
@@ -101,13 +101,11 @@ TConfFm::TConfFm(widgets::TComponent* owner) : TForm(owner) {
   Button1->SetModalResult(widgets::mrOk);
   Button1->SetTabOrder(0);
 
-  OnCreate = widgets::BindEvent(this, &TConfFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TConfFm::FormKeyPress);
-  DoCreate();
+  DesignDone();
 }
 
-void TConfFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
+void TConfFm::FormCreate(widgets::TObject* Sender) {
+  TToolWindowBase::FormCreate(Sender);
   DrawLogo(Image1->Picture());
   Image1->SetVisible(true);
 
@@ -117,10 +115,6 @@ void TConfFm::FormCreate(widgets::TObject*) {
 
   eaRegLB->SetTabWidth(80);
   for (const std::string& line : ContactLines()) eaRegLB->Items().Add(line);
-}
-
-void TConfFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
 }
 
 void TConfFm::HelpButtonClick(widgets::TObject*) { VexaDialogs::ShowMessage(HelpAddress()); }

@@ -3,7 +3,6 @@
 #include "collector/CollectorForm.h"
 #include "dialogs/VexaDialogs.h"
 #include "host/IllustratorTLB.h"
-#include "platform/ini/IniFile.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/CheckBoxes.h"
 #include "platform/widgets/ComboBox.h"
@@ -11,9 +10,9 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Panels.h"
+#include "tools/window/FloatingWindow.h"
+#include "tools/window/ToolSettings.h"
 #include "ui/ConvertUnits.h"
-#include "ui/ParametersLoader.h"
-#include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
 
 #include <cstdint>
@@ -29,6 +28,8 @@ namespace {
 
 using IllustratorTLB::PSP;
 using Illustrator_TLB::EHostError;
+
+const char* const kSection = "Main";
 using Illustrator_TLB::TPoint;
 
 constexpr int kButtonSize = 15;
@@ -99,7 +100,7 @@ void DrawDistributeGlyph(widgets::TBitmap& glyph, bool row) {
 
 }  // namespace
 
-TAlignFm::TAlignFm(widgets::TComponent* owner) : TForm(owner) {
+TAlignFm::TAlignFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 306, 195);
 
   PageControl1 = Place<widgets::TPageControl>(this, this, "PageControl1", 0, 0, 306, 160);
@@ -158,35 +159,12 @@ TAlignFm::TAlignFm(widgets::TComponent* owner) : TForm(owner) {
   Button1->SetCaption("Close");
   Button1->OnClick = widgets::BindEvent(this, &TAlignFm::Button1Click);
 
-  OnCreate = widgets::BindEvent(this, &TAlignFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TAlignFm::FormKeyPress);
-  OnClose = widgets::BindEvent(this, &TAlignFm::FormClose);
-  DoCreate();
+  DesignDone();
 }
 
-TAlignFm::~TAlignFm() {
-  if (AlignFm == this) {
-    AlignFm = nullptr;
-    FormShown = false;
-  }
-}
-
-void TAlignFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TAlignFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
-}
-
-void TAlignFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
-  try {
-    ParametersLoader::LoadSaveParameters(this, INIFileName, "Main", true, ParametersLoader::plSave);
-  } catch (const ini::EIniFileException& error) {
-    VexaDialogs::ShowMessage(error.what());
-  }
-  FormShown = false;
-  Action = widgets::caFree;
+void TAlignFm::FormClose(widgets::TObject* Sender, widgets::TCloseAction& Action) {
+  ToolSettings::SavedOrReported(this, {INIFileName, kSection});
+  TToolWindowBase::FormClose(Sender, Action);
 }
 
 void TAlignFm::T_PanelSB1Click(widgets::TObject* Sender) {
@@ -209,13 +187,10 @@ void TAlignFm::ecUnitsChange(widgets::TObject*) {
 void TAlignFm::Button1Click(widgets::TObject*) { Close(); }
 
 void AI_AlignDistribute() {
-  if (FormShown) return;
-  FormShown = true;
-  AlignFm = new TAlignFm(nullptr);
-  TranslateForm::LanguageObject(AlignFm);
-  ParametersLoader::LoadSaveParameters(AlignFm, INIFileName, "Main", true, ParametersLoader::plLoad);
-  AlignFm->ecUnitsChange(AlignFm);
-  AlignFm->Show();
+  FloatingWindow::OpenSingleWindow(AlignFm, FormShown, [](TAlignFm& window) {
+    ToolSettings::RestoreSettings(&window, {INIFileName, kSection});
+    window.ecUnitsChange(&window);
+  });
 }
 
 void Process_T_Align(int Vnt) {

@@ -5,8 +5,10 @@
 #include "host/IllustratorTLB.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Design.h"
+#include "tools/window/FloatingWindow.h"
 #include "platform/widgets/Panels.h"
 #include "tools/arrange/ReplaceProgressForm.h"
+#include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 
 namespace vexa::ReplaceForm {
@@ -40,7 +42,7 @@ using widgets::Place;
 
 }  // namespace
 
-TReplaceFm::TReplaceFm(widgets::TComponent* owner) : TForm(owner) {
+TReplaceFm::TReplaceFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 214, 143);
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 4, 198, 98);
@@ -55,30 +57,7 @@ TReplaceFm::TReplaceFm(widgets::TComponent* owner) : TForm(owner) {
   ApplyButton->SetCaption("Close");
   ApplyButton->OnClick = widgets::BindEvent(this, &TReplaceFm::ApplyButtonClick);
 
-  OnCreate = widgets::BindEvent(this, &TReplaceFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TReplaceFm::FormKeyPress);
-  OnClose = widgets::BindEvent(this, &TReplaceFm::FormClose);
-  DoCreate();
-}
-
-TReplaceFm::~TReplaceFm() {
-  if (ReplaceFm == this) {
-    ReplaceFm = nullptr;
-    FormShown = false;
-  }
-}
-
-void TReplaceFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TReplaceFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
-}
-
-void TReplaceFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
-  FormShown = false;
-  Action = widgets::caFree;
+  DesignDone();
 }
 
 void TReplaceFm::SpeedButton2Click(widgets::TObject*) {
@@ -95,7 +74,7 @@ void TReplaceFm::SpeedButton2Click(widgets::TObject*) {
 
 void TReplaceFm::SpeedButton3Click(widgets::TObject*) {
   if (IllustratorTLB::CreateAI().ShapeCount == 0) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[1]);
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[MessageIndex::kSelectObjects]);
     return;
   }
   if (!MasterAnswers()) {
@@ -108,11 +87,7 @@ void TReplaceFm::SpeedButton3Click(widgets::TObject*) {
 void TReplaceFm::ApplyButtonClick(widgets::TObject*) { Close(); }
 
 void AI_Replace() {
-  if (FormShown) return;
-  FormShown = true;
-  ReplaceFm = new TReplaceFm(nullptr);
-  TranslateForm::LanguageObject(ReplaceFm);
-  ReplaceFm->Show();
+  FloatingWindow::OpenSingleWindow(ReplaceFm, FormShown, [](TReplaceFm&) {});
 }
 
 void Initialization() { FormShown = false; }

@@ -10,7 +10,7 @@
 
 namespace vexa::CostAddForm {
 
-TCostAddFm::TCostAddFm(widgets::TComponent* owner) : TForm(owner) {
+TCostAddFm::TCostAddFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 289, 129);
   SetBorderIcons({widgets::biSystemMenu});
 
@@ -35,18 +35,12 @@ TCostAddFm::TCostAddFm(widgets::TComponent* owner) : TForm(owner) {
   OKButton->SetCaption("Cancel");
   OKButton->SetModalResult(widgets::mrCancel);
 
-  OnCreate = widgets::BindEvent(this, &TCostAddFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TCostAddFm::FormKeyPress);
-  DoCreate();
+  DesignDone();
 }
 
-void TCostAddFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
+void TCostAddFm::FormCreate(widgets::TObject* Sender) {
+  TToolWindowBase::FormCreate(Sender);
   TranslateForm::LanguageObject(this);
-}
-
-void TCostAddFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
 }
 
 }  // namespace vexa::CostAddForm

@@ -176,7 +176,7 @@ void CopyRow(widgets::TListView& list, int from, int to) {
 
 }  // namespace
 
-TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TForm(owner) {
+TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 510, 413);
   SetBorderIcons({widgets::biSystemMenu});
 
@@ -253,13 +253,11 @@ TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TForm(owner) {
   OKButton->SetCaption("Cancel");
   OKButton->SetModalResult(widgets::mrCancel);
 
-  OnCreate = widgets::BindEvent(this, &TCostConfigFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TCostConfigFm::FormKeyPress);
-  DoCreate();
+  DesignDone();
 }
 
-void TCostConfigFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
+void TCostConfigFm::FormCreate(widgets::TObject* Sender) {
+  TToolWindowBase::FormCreate(Sender);
   TranslateForm::LanguageObject(this);
 
   for (int i = 0; i < ecOutput->Items().Count(); ++i) ecOutput->SetChecked(i, true);
@@ -277,10 +275,6 @@ void TCostConfigFm::FormCreate(widgets::TObject*) {
   LoadPriceRows(*ecpM, CostVars::INIFileSheet, piMaterial);
   LoadPriceRows(*ecpC, CostVars::INIFileService, piService);
   ecUnitsChange(ecUnits);
-}
-
-void TCostConfigFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
 }
 
 double TCostConfigFm::UnitFactor() const { return ecUnits->ItemIndex() == 1 ? kPerInch : kPerMetre; }

@@ -43,7 +43,7 @@ double ReadItemCost(const std::string& priceFile, const std::string& name, doubl
   return ini::TIniFile(priceFile).ReadFloat(name, "Cost", missing);
 }
 
-TCostEditFm::TCostEditFm(widgets::TComponent* owner) : TForm(owner) {
+TCostEditFm::TCostEditFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 345, 136);
   SetBorderIcons({widgets::biSystemMenu});
 
@@ -68,18 +68,12 @@ TCostEditFm::TCostEditFm(widgets::TComponent* owner) : TForm(owner) {
   Button1->SetCaption("OK");
   Button1->SetModalResult(widgets::mrOk);
 
-  OnCreate = widgets::BindEvent(this, &TCostEditFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TCostEditFm::FormKeyPress);
-  DoCreate();
+  DesignDone();
 }
 
-void TCostEditFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
+void TCostEditFm::FormCreate(widgets::TObject* Sender) {
+  TToolWindowBase::FormCreate(Sender);
   TranslateForm::LanguageObject(this);
-}
-
-void TCostEditFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
 }
 
 void TCostEditFm::ComboBox1Change(widgets::TObject*) {

@@ -11,7 +11,8 @@
 #include "tools/generate/CropVars.h"
 #include "tools/generate/OptionRows.h"
 #include "ui/ConvertUnits.h"
-#include "ui/ParametersLoader.h"
+#include "tools/window/OptionWindow.h"
+#include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
 
@@ -162,7 +163,7 @@ void DrawCropMarks(const TReferenceBox& box, const TMarkSizes& sizes, bool rolan
 
 }  // namespace
 
-TCropFm::TCropFm(widgets::TComponent* owner) : TForm(owner) {
+TCropFm::TCropFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 267, 375);
 
   GroupBox1 = AddGroup(*this, "GroupBox1", "Options", 6, 82);
@@ -194,21 +195,7 @@ TCropFm::TCropFm(widgets::TComponent* owner) : TForm(owner) {
 
   Method->OnChange = widgets::BindEvent(this, &TCropFm::MethodChange);
   Units->OnChange = widgets::BindEvent(this, &TCropFm::UnitsChange);
-  OnCreate = widgets::BindEvent(this, &TCropFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TCropFm::FormKeyPress);
-  DoCreate();
-}
-
-TCropFm::~TCropFm() {
-  if (CropFm == this) CropFm = nullptr;
-}
-
-void TCropFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TCropFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
+  DesignDone();
 }
 
 void TCropFm::MethodChange(widgets::TObject*) {
@@ -223,7 +210,7 @@ void TCropFm::UnitsChange(widgets::TObject*) {
 
 void AI_CropMark() {
   if (IllustratorTLB::CreateAI().ShapeCount == 0) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[1]);
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[MessageIndex::kSelectObjects]);
     return;
   }
   CollectorForm::CollectShapeDataSetParameters(false, false, false, false);
@@ -233,30 +220,22 @@ void AI_CropMark() {
   if (CollectorForm::clD.count == 0) return;
   const CollectorForm::TBoundRect B = CollectorForm::clD.BoundBox;
 
-  const widgets::TCommandWindow<TCropFm> shown(CropFm);
-  TCropFm& window = *shown;
-  TranslateForm::LanguageObject(&window);
-  ParametersLoader::LoadSaveParameters(&window, CropVars::INIFileName, kSection, true, ParametersLoader::plLoad);
-  window.UnitsChange(window.Units);
-  window.MethodChange(window.Method);
-
-  if (window.ShowModal() != widgets::mrOk) return;
-  ParametersLoader::LoadSaveParameters(&window, CropVars::INIFileName, kSection, true, ParametersLoader::plSave);
-  TMarkSizes sizes;
-  sizes.pl = window.PL->Value();
-  sizes.pr = window.PR->Value();
-  sizes.pb = window.PB->Value();
-  sizes.pt = window.PT->Value();
-  sizes.pw = window.PW->Value();
-  sizes.ph = window.PH->Value();
-  // Only item 1 is "Roland"; any other (none restored) draws the plain marks.
-  const bool roland = window.Method->ItemIndex() == kRoland;
-
-  try {
+  const auto prepare = [](TCropFm& window) {
+    window.UnitsChange(window.Units);
+    window.MethodChange(window.Method);
+  };
+  OptionWindow::RunOptionWindow(CropFm, {CropVars::INIFileName, kSection}, nullptr, prepare, [&B](TCropFm& window) {
+    TMarkSizes sizes;
+    sizes.pl = window.PL->Value();
+    sizes.pr = window.PR->Value();
+    sizes.pb = window.PB->Value();
+    sizes.pt = window.PT->Value();
+    sizes.pw = window.PW->Value();
+    sizes.ph = window.PH->Value();
+    // Only item 1 is "Roland"; any other (none restored) draws the plain marks.
+    const bool roland = window.Method->ItemIndex() == kRoland;
     DrawCropMarks(ReferenceBox(B, roland), sizes, roland);
-  } catch (const Illustrator_TLB::EHostError&) {
-    // The marks made so far stay; the user sees no message.
-  }
+  });
 }
 
 }  // namespace vexa::CropForm

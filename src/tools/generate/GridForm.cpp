@@ -1,6 +1,5 @@
 #include "tools/generate/GridForm.h"
 
-#include "dialogs/VexaDialogs.h"
 #include "host/IllustratorTLB.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/ComboBox.h"
@@ -11,8 +10,7 @@
 #include "tools/generate/GridVars.h"
 #include "tools/generate/OptionRows.h"
 #include "ui/ConvertUnits.h"
-#include "ui/ParametersLoader.h"
-#include "ui/TranslateForm.h"
+#include "tools/window/OptionWindow.h"
 #include "ui/VexaNumericEdit.h"
 
 #include <cmath>
@@ -92,7 +90,7 @@ std::vector<std::vector<TPoint>> GridLines(const TCells& cells) {
 
 }  // namespace
 
-TGridFm::TGridFm(widgets::TComponent* owner) : TForm(owner) {
+TGridFm::TGridFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 262, 265);
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 6, 246, 216);
@@ -115,21 +113,7 @@ TGridFm::TGridFm(widgets::TComponent* owner) : TForm(owner) {
   OptionRows::AddOkCancel(*this, 98, 232, Button2, Button1);
 
   egUnits->OnChange = widgets::BindEvent(this, &TGridFm::egUnitsChange);
-  OnCreate = widgets::BindEvent(this, &TGridFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TGridFm::FormKeyPress);
-  DoCreate();
-}
-
-TGridFm::~TGridFm() {
-  if (GridFm == this) GridFm = nullptr;
-}
-
-void TGridFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TGridFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
+  DesignDone();
 }
 
 void TGridFm::egUnitsChange(widgets::TObject*) {
@@ -137,40 +121,24 @@ void TGridFm::egUnitsChange(widgets::TObject*) {
 }
 
 void AI_Grid() {
-  if (!IllustratorTLB::CreateAI().DocumentCreated) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[0]);
-    return;
-  }
-  // Without the artboard the grid has no place to go: better nothing than a grid
-  // somewhere the user does not expect it.
-  if (!ArtboardCorner::ReadActiveArtboard()) return;
-
-  const widgets::TCommandWindow<TGridFm> shown(GridFm);
-  TGridFm& window = *shown;
-  TranslateForm::LanguageObject(&window);
-  ParametersLoader::LoadSaveParameters(&window, GridVars::INIFileName, kSection, true, ParametersLoader::plLoad);
-  window.egUnitsChange(window.egUnits);
-
-  if (window.ShowModal() != widgets::mrOk) return;
-  ParametersLoader::LoadSaveParameters(&window, GridVars::INIFileName, kSection, true, ParametersLoader::plSave);
-  TCells cells;
-  cells.GW = window.GW->Value();
-  cells.GH = window.GH->Value();
-  cells.GC = static_cast<std::int32_t>(std::trunc(window.GC->Value()));
-  cells.GR = static_cast<std::int32_t>(std::trunc(window.GR->Value()));
-
-  try {
-    const auto document = IllustratorTLB::ai->ActiveDocument();
-    if (!document) throw Illustrator_TLB::EHostError("ActiveDocument: no document is open");
-    const auto layer = document->ActiveLayer();
-    const auto grid = layer->CompoundPathItems()->Add();
-    const auto members = grid->PathItems();
-    for (const auto& line : GridLines(cells)) members->Add()->SetEntirePath(line);
-    ArtboardCorner::PlaceOnArtboardCorner(*grid);
-    IllustratorTLB::ai->Redraw();
-  } catch (const Illustrator_TLB::EHostError&) {
-    // The lines made so far stay; the user sees no message.
-  }
+  if (!ArtboardCorner::DocumentWithArtboard()) return;
+  OptionWindow::RunOptionWindow(
+      GridFm, {GridVars::INIFileName, kSection}, nullptr, [](TGridFm& window) { window.egUnitsChange(window.egUnits); },
+      [](TGridFm& window) {
+        TCells cells;
+        cells.GW = window.GW->Value();
+        cells.GH = window.GH->Value();
+        cells.GC = static_cast<std::int32_t>(std::trunc(window.GC->Value()));
+        cells.GR = static_cast<std::int32_t>(std::trunc(window.GR->Value()));
+        const auto document = IllustratorTLB::ai->ActiveDocument();
+        if (!document) throw Illustrator_TLB::EHostError("ActiveDocument: no document is open");
+        const auto layer = document->ActiveLayer();
+        const auto grid = layer->CompoundPathItems()->Add();
+        const auto members = grid->PathItems();
+        for (const auto& line : GridLines(cells)) members->Add()->SetEntirePath(line);
+        ArtboardCorner::PlaceOnArtboardCorner(*grid);
+        IllustratorTLB::ai->Redraw();
+      });
 }
 
 }  // namespace vexa::GridForm

@@ -1,6 +1,5 @@
 #include "tools/generate/LapshaFm.h"
 
-#include "dialogs/VexaDialogs.h"
 #include "host/IllustratorTLB.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/CheckBoxes.h"
@@ -13,8 +12,7 @@
 #include "tools/generate/OptionRows.h"
 #include "ui/ConvertUnits.h"
 #include "ui/ExtendedFloat.h"
-#include "ui/ParametersLoader.h"
-#include "ui/TranslateForm.h"
+#include "tools/window/OptionWindow.h"
 #include "ui/VexaNumericEdit.h"
 
 #include <cmath>
@@ -124,7 +122,7 @@ std::shared_ptr<IPageItem> DrawPattern(int LM, const TPattern& pattern) {
 
 }  // namespace
 
-TLapshFm::TLapshFm(widgets::TComponent* owner) : TForm(owner) {
+TLapshFm::TLapshFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 267, 248);
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 6, 251, 199);
@@ -168,21 +166,7 @@ TLapshFm::TLapshFm(widgets::TComponent* owner) : TForm(owner) {
   Label3->OnClick = widgets::BindEvent(this, &TLapshFm::Label3Click);
   Label5->OnClick = widgets::BindEvent(this, &TLapshFm::Label3Click);
   elUnits->OnChange = widgets::BindEvent(this, &TLapshFm::elUnitsChange);
-  OnCreate = widgets::BindEvent(this, &TLapshFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TLapshFm::FormKeyPress);
-  DoCreate();
-}
-
-TLapshFm::~TLapshFm() {
-  if (LapshFm == this) LapshFm = nullptr;
-}
-
-void TLapshFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TLapshFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
+  DesignDone();
 }
 
 void TLapshFm::Label3Click(widgets::TObject*) {
@@ -212,41 +196,23 @@ void TLapshFm::elUnitsChange(widgets::TObject*) {
 }
 
 void AI_Lapsha() {
-  if (!IllustratorTLB::CreateAI().DocumentCreated) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[0]);
-    return;
-  }
-  // Without the artboard the pattern has no place to go: better nothing than lines
-  // somewhere the user does not expect them.
-  if (!ArtboardCorner::ReadActiveArtboard()) return;
-
-  const widgets::TCommandWindow<TLapshFm> shown(LapshFm);
-  TLapshFm& window = *shown;
-  TranslateForm::LanguageObject(&window);
-  {
-    struct TFilterLockScope {
-      TFilterLockScope() { FilterLock = true; }
-      ~TFilterLockScope() { FilterLock = false; }
-    } lock;
-    ParametersLoader::LoadSaveParameters(&window, LapshaVars::INIFileName, kSection, true, ParametersLoader::plLoad);
-  }
-  window.LHChange(window.LH);
-  window.elUnitsChange(window.elUnits);
-
-  if (window.ShowModal() != widgets::mrOk) return;
-  ParametersLoader::LoadSaveParameters(&window, LapshaVars::INIFileName, kSection, true, ParametersLoader::plSave);
-  const int LM = window.Method->ItemIndex();
-  TPattern pattern;
-  pattern.N = static_cast<std::int32_t>(std::nearbyint(window.LC->Value()));
-  pattern.X = window.LW->Value() / PSP;
-  pattern.spacingMM = window.LH->Value();
-
-  try {
-    if (const auto item = DrawPattern(LM, pattern)) ArtboardCorner::PlaceOnArtboardCorner(*item);
-    IllustratorTLB::ai->Redraw();
-  } catch (const Illustrator_TLB::EHostError&) {
-    // What was drawn stays; the user sees no message.
-  }
+  if (!ArtboardCorner::DocumentWithArtboard()) return;
+  const auto prepare = [](TLapshFm& window) {
+    window.LHChange(window.LH);
+    window.elUnitsChange(window.elUnits);
+  };
+  OptionWindow::RunOptionWindow(LapshFm, {LapshaVars::INIFileName, kSection}, &FilterLock, prepare,
+                                [](TLapshFm& window) {
+                                  const int LM = window.Method->ItemIndex();
+                                  TPattern pattern;
+                                  pattern.N = static_cast<std::int32_t>(std::nearbyint(window.LC->Value()));
+                                  pattern.X = window.LW->Value() / PSP;
+                                  pattern.spacingMM = window.LH->Value();
+                                  if (const auto item = DrawPattern(LM, pattern)) {
+                                    ArtboardCorner::PlaceOnArtboardCorner(*item);
+                                  }
+                                  IllustratorTLB::ai->Redraw();
+                                });
 }
 
 }  // namespace vexa::LapshaFm

@@ -2,14 +2,15 @@
 
 #include "collector/CollectorForm.h"
 #include "dialogs/VexaDialogs.h"
-#include "platform/ini/IniFile.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "ui/ConvertUnits.h"
-#include "ui/ParametersLoader.h"
+#include "tools/window/FloatingWindow.h"
+#include "tools/window/ToolSettings.h"
+#include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
 
@@ -71,21 +72,9 @@ double TotalLength(const CollectorForm::TShapeData& shapes) {
   return total;
 }
 
-// Runs a save; a settings file that cannot be written is reported. True when it was saved.
-template <class Save>
-bool SavedOrReported(Save&& save) {
-  try {
-    save();
-    return true;
-  } catch (const ini::EIniFileException& error) {
-    VexaDialogs::ShowMessage(error.what());
-    return false;
-  }
-}
-
 }  // namespace
 
-TeLengthFm::TeLengthFm(widgets::TComponent* owner) : TForm(owner) {
+TeLengthFm::TeLengthFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 285, 129);
   SetBorderIcons({widgets::biSystemMenu});
 
@@ -121,41 +110,20 @@ TeLengthFm::TeLengthFm(widgets::TComponent* owner) : TForm(owner) {
   elUnits->OnChange = widgets::BindEvent(this, &TeLengthFm::elUnitsChange);
   Button3->OnClick = widgets::BindEvent(this, &TeLengthFm::Button3Click);
   OKButton->OnClick = widgets::BindEvent(this, &TeLengthFm::OKButtonClick);
-  OnCreate = widgets::BindEvent(this, &TeLengthFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TeLengthFm::FormKeyPress);
-  OnClose = widgets::BindEvent(this, &TeLengthFm::FormClose);
-  DoCreate();
+  DesignDone();
 }
 
-TeLengthFm::~TeLengthFm() {
-  if (eLengthFm == this) eLengthFm = nullptr;
-}
-
-void TeLengthFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TeLengthFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
-}
-
-void TeLengthFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
+void TeLengthFm::FormClose(widgets::TObject* Sender, widgets::TCloseAction& Action) {
   Hide();
-  Action = widgets::caFree;
+  TToolWindowBase::FormClose(Sender, Action);
 }
 
 void TeLengthFm::OKButtonClick(widgets::TObject*) {
-  const bool saved = SavedOrReported([this] {
-    ParametersLoader::LoadSaveParameters(this, INIFileName, kSection, true, ParametersLoader::plSave);
-  });
-  if (saved) Close();
+  if (ToolSettings::SavedOrReported(this, {INIFileName, kSection})) Close();
 }
 
 void TeLengthFm::Button3Click(widgets::TObject*) {
-  const bool saved = SavedOrReported([this] {
-    ParametersLoader::LoadSaveParameters(elCost, INIFileName, kSection, true, ParametersLoader::plSave);
-  });
-  if (!saved) return;
+  if (!ToolSettings::SavedOrReported(elCost, {INIFileName, kSection})) return;
   struct TUpdateScope {
     TUpdateScope() { ItIsUpdate = true; }
     ~TUpdateScope() { ItIsUpdate = false; }
@@ -178,12 +146,14 @@ void TeLengthFm::VexaNumericEdit1KeyPress(widgets::TObject*, char16_t& Key) { Ke
 
 void AI_Perimeter(TeLengthFm* eLengthFmU) {
   const bool update = ItIsUpdate && eLengthFmU != nullptr;
+  // A new window is dropped unshown when there is nothing to show.
+  std::optional<FloatingWindow::TFloatingWindow<TeLengthFm>> opened;
   if (update) {
     eLengthFm = eLengthFmU;
   } else {
-    eLengthFm = new TeLengthFm(nullptr);
+    opened.emplace(eLengthFm);
     TranslateForm::LanguageObject(eLengthFm);
-    ParametersLoader::LoadSaveParameters(eLengthFm, INIFileName, kSection, true, ParametersLoader::plLoad);
+    ToolSettings::RestoreSettings(eLengthFm, {INIFileName, kSection});
   }
   TeLengthFm* const window = eLengthFm;
 
@@ -193,20 +163,21 @@ void AI_Perimeter(TeLengthFm* eLengthFmU) {
   const CollectorForm::TShapeData& shapes = CollectorForm::clD;
   window->D.TotalLength = TotalLength(shapes);
   if (shapes.NotCurves > 0) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[29] + std::to_string(shapes.NotCurves));
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[MessageIndex::kLostObjects] + std::to_string(shapes.NotCurves));
   }
 
-  if (window->D.TotalLength == 0) {
-    if (!update) delete window;  // never shown; the destructor clears eLengthFm
-    return;
-  }
+  if (window->D.TotalLength == 0) return;
 
   window->VexaNumericEdit1->SetValue(window->D.TotalLength);
   if (const std::optional<TUnitChoice> choice = UnitChoice(window->elUnits->ItemIndex())) {
     window->VexaNumericEdit1->SetConvertType(choice->LengthUnit);
     window->elCost->SetKoef(choice->PriceKoef);
   }
-  window->Show();
+  if (opened) {
+    opened->Show();
+  } else {
+    window->Show();
+  }
   widgets::Application().ProcessMessages();
   window->elCostChange(window->elCost);
 }

@@ -10,7 +10,9 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListView.h"
 #include "ui/ConvertUnits.h"
-#include "ui/ParametersLoader.h"
+#include "tools/window/FloatingWindow.h"
+#include "tools/window/ToolSettings.h"
+#include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 
 #include <cmath>
@@ -67,7 +69,7 @@ void AddRow(widgets::TListView& table, const std::string& caption, const std::op
 
 }  // namespace
 
-TScaleFm::TScaleFm(widgets::TComponent* owner) : TForm(owner) {
+TScaleFm::TScaleFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 250, 240);
   SetBorderIcons({widgets::biSystemMenu});
 
@@ -95,38 +97,21 @@ TScaleFm::TScaleFm(widgets::TComponent* owner) : TForm(owner) {
 
   esUnits->OnChange = widgets::BindEvent(this, &TScaleFm::esUnitsChange);
   Button1->OnClick = widgets::BindEvent(this, &TScaleFm::Button1Click);
-  OnCreate = widgets::BindEvent(this, &TScaleFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TScaleFm::FormKeyPress);
-  OnClose = widgets::BindEvent(this, &TScaleFm::FormClose);
-  DoCreate();
+  DesignDone();
 }
 
-TScaleFm::~TScaleFm() {
-  if (ScaleFm == this) ScaleFm = nullptr;
-}
-
-void TScaleFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
+void TScaleFm::FormCreate(widgets::TObject* Sender) {
+  TToolWindowBase::FormCreate(Sender);
   TranslateForm::LanguageObject(this);
 }
 
-void TScaleFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
-}
-
-void TScaleFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
+void TScaleFm::FormClose(widgets::TObject* Sender, widgets::TCloseAction& Action) {
   Hide();
-  Action = widgets::caFree;
+  TToolWindowBase::FormClose(Sender, Action);
 }
 
 void TScaleFm::Button1Click(widgets::TObject*) {
-  try {
-    ParametersLoader::LoadSaveParameters(esUnits, INIConfigFile, kSection, true, ParametersLoader::plSave);
-  } catch (const ini::EIniFileException& error) {
-    VexaDialogs::ShowMessage(error.what());
-    return;
-  }
-  Close();
+  if (ToolSettings::SavedOrReported(esUnits, {INIConfigFile, kSection})) Close();
 }
 
 void TScaleFm::esUnitsChange(widgets::TObject*) {
@@ -149,9 +134,10 @@ void AI_eScale() {
   const std::optional<std::int32_t> stored = StoredUnit();
   const std::int32_t unit = stored.value_or(kFirstRunUnit);
 
-  ScaleFm = new TScaleFm(nullptr);
+  // Dropped unshown when there is nothing to show.
+  FloatingWindow::TFloatingWindow<TScaleFm> opened(ScaleFm);
   TScaleFm* const window = ScaleFm;
-  ParametersLoader::LoadSaveParameters(window, INIConfigFile, kSection, true, ParametersLoader::plLoad);
+  ToolSettings::RestoreSettings(window, {INIConfigFile, kSection});
   if (!stored) window->esUnits->SetItemIndex(kFirstRunUnit);
 
   CollectorForm::CollectShapeDataSetParameters(false, false, true, false);
@@ -160,12 +146,9 @@ void AI_eScale() {
 
   const CollectorForm::TShapeData& shapes = CollectorForm::clD;
   if (shapes.NotCurves > 0) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[29] + std::to_string(shapes.NotCurves));
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[MessageIndex::kLostObjects] + std::to_string(shapes.NotCurves));
   }
-  if (shapes.count == 0) {
-    delete window;  // never shown; the destructor clears ScaleFm
-    return;
-  }
+  if (shapes.count == 0) return;
 
   const TAreaSums sums = AreaSums();
   const auto caption = [](std::size_t entry) { return TranslateForm::ProcCaption(kCaptionGroup, entry); };
@@ -176,7 +159,7 @@ void AI_eScale() {
   AddRow(table, caption(2), AreaText(sums.Inner, unit));
   AddRow(table, "", std::nullopt);
   AddRow(table, caption(3), std::nullopt);
-  window->Show();
+  opened.Show();
 }
 
 }  // namespace vexa::ScaleForm
