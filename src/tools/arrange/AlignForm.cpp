@@ -12,6 +12,7 @@
 #include "platform/widgets/Panels.h"
 #include "tools/window/FloatingWindow.h"
 #include "tools/window/ToolSettings.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
 #include "ui/VexaNumericEdit.h"
 
@@ -126,13 +127,7 @@ TAlignFm::TAlignFm(widgets::TComponent* owner) : TToolWindow(owner) {
   T_PanelDistrLabel1 = Place<widgets::TLabel>(this, TabSheet2, "T_PanelDistrLabel1", 10, 14, 45, 13);
   T_PanelDistrLabel1->SetCaption("Distance");
   T_PanelDistrOffset = Place<VexaNumericEdit::TVexaNumericEdit>(this, TabSheet2, "T_PanelDistrOffset", 60, 10, 100, 20);
-  VexaNumericEdit::TVexaNumericEditDesign distance;
-  distance.ValueType = VexaNumericEdit::vtFloat;
-  distance.MinValue = -40000;
-  distance.MaxValue = 40000;
-  distance.Value = 0;
-  distance.EnableConvert = true;
-  VexaNumericEdit::ApplyDesign(*T_PanelDistrOffset, distance);
+  VexaNumericEdit::ApplyDesign(*T_PanelDistrOffset, ControlRows::LengthDesign(2, -40000, 40000, 0));
   T_PanelDistrBH = Place<widgets::TSpeedButton>(this, TabSheet2, "T_PanelDistrBH", 10, 45, 60, 25);
   T_PanelDistrBH->SetTag(1);
   DrawDistributeGlyph(T_PanelDistrBH->Glyph(), true);
@@ -146,17 +141,11 @@ TAlignFm::TAlignFm(widgets::TComponent* owner) : TToolWindow(owner) {
   T_PanelDistrOutline->SetCaption("(Disabled )Outline");
   T_PanelDistrOutline->SetVisible(false);
 
-  Label1 = Place<widgets::TLabel>(this, this, "Label1", 8, 170, 26, 13);
-  Label1->SetCaption("Units");
-  ecUnits = Place<widgets::TComboBox>(this, this, "ecUnits", 40, 166, 70, 21);
-  ecUnits->SetStyle(widgets::csDropDownList);
-  ecUnits->Items().Add("mm");
-  ecUnits->Items().Add("M");
-  ecUnits->Items().Add("inch");
-  ecUnits->SetItemIndex(0);
+  const ControlRows::TRows units{this, this, 8, 26, 40, 70, 4};
+  Label1 = ControlRows::AddCaption(units, "Label1", "Units", 166);
+  ecUnits = ControlRows::AddList(units, "ecUnits", 166, {"mm", "M", "inch"});
   ecUnits->OnChange = widgets::BindEvent(this, &TAlignFm::ecUnitsChange);
-  Button1 = Place<widgets::TButton>(this, this, "Button1", 225, 165, 75, 25);
-  Button1->SetCaption("Close");
+  Button1 = ControlRows::AddButton(*this, "Button1", "Close", 225, 165, 75);
   Button1->OnClick = widgets::BindEvent(this, &TAlignFm::Button1Click);
 
   DesignDone();

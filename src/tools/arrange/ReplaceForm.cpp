@@ -8,6 +8,7 @@
 #include "tools/window/FloatingWindow.h"
 #include "platform/widgets/Panels.h"
 #include "tools/arrange/ReplaceProgressForm.h"
+#include "ui/ControlRows.h"
 #include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 
@@ -53,8 +54,7 @@ TReplaceFm::TReplaceFm(widgets::TComponent* owner) : TToolWindow(owner) {
   SpeedButton3 = Place<widgets::TSpeedButton>(this, GroupBox1, "SpeedButton3", 9, 58, 180, 30);
   SpeedButton3->SetCaption("Replace with Master-Shape");
   SpeedButton3->OnClick = widgets::BindEvent(this, &TReplaceFm::SpeedButton3Click);
-  ApplyButton = Place<widgets::TButton>(this, this, "ApplyButton", 70, 110, 75, 25);
-  ApplyButton->SetCaption("Close");
+  ApplyButton = ControlRows::AddButton(*this, "ApplyButton", "Close", 70, 110, 75);
   ApplyButton->OnClick = widgets::BindEvent(this, &TReplaceFm::ApplyButtonClick);
 
   DesignDone();

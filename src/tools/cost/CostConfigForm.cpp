@@ -21,6 +21,7 @@
 #include "tools/cost/CostAddForm.h"
 #include "tools/cost/CostVars.h"
 #include "platform/widgets/Design.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
 #include "ui/ParametersLoader.h"
 #include "ui/TranslateForm.h"
@@ -81,32 +82,8 @@ widgets::TBitmap Picture(TPicture picture) {
   return bitmap;
 }
 
-widgets::TComboBox* AddList(TCostConfigFm* window, widgets::TWinControl* page, const char* name, int top,
-                            std::initializer_list<const char*> items) {
-  auto* box = widgets::Place<widgets::TComboBox>(window, page, name, 150, top, 145, 21);
-  box->SetStyle(widgets::csDropDownList);
-  for (const char* item : items) box->Items().Add(item);
-  box->SetItemIndex(0);
-  return box;
-}
-
-VexaNumericEdit::TVexaNumericEdit* AddLength(TCostConfigFm* window, widgets::TWinControl* page, const char* name,
-                                             int top, double value) {
-  auto* field = widgets::Place<VexaNumericEdit::TVexaNumericEdit>(window, page, name, 150, top, 145, 21);
-  VexaNumericEdit::TVexaNumericEditDesign design;
-  design.ValueType = VexaNumericEdit::vtFloat;
-  design.Value = value;
-  design.EnableConvert = true;
-  VexaNumericEdit::ApplyDesign(*field, design);
-  return field;
-}
-
-widgets::TLabel* AddLabel(TCostConfigFm* window, widgets::TWinControl* page, const char* name, int top,
-                          const char* caption) {
-  auto* label = widgets::Place<widgets::TLabel>(window, page, name, 10, top + 4, 130, 13);
-  label->SetCaption(caption);
-  return label;
-}
+// The lengths of page "Main": millimetres, no limits.
+VexaNumericEdit::TVexaNumericEditDesign Length(double value) { return ControlRows::LengthDesign(2, 0, 0, value); }
 
 widgets::TToolButton* AddToolButton(TCostConfigFm* window, widgets::TToolBar* bar, const char* name, int left,
                                     TPicture picture, int tag) {
@@ -189,20 +166,21 @@ TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TToolWindow(owner) {
   PageControl1 = widgets::Place<widgets::TPageControl>(this, this, "PageControl1", 4, 4, 502, 370);
   TabSheet1 = widgets::Place<widgets::TTabSheet>(this, PageControl1, "TabSheet1", 4, 24, 494, 342);
   TabSheet1->SetCaption("Main");
-  Label1 = AddLabel(this, TabSheet1, "Label1", 10, "Units");
-  ecUnits = AddList(this, TabSheet1, "ecUnits", 10, {"M", "inch"});
+  const ControlRows::TRows main{this, TabSheet1, 10, 130, 150, 145, 4};
+  Label1 = ControlRows::AddCaption(main, "Label1", "Units", 10);
+  ecUnits = ControlRows::AddList(main, "ecUnits", 10, {"M", "inch"});
   ecUnits->OnChange = widgets::BindEvent(this, &TCostConfigFm::ecUnitsChange);
-  Label2 = AddLabel(this, TabSheet1, "Label2", 40, "Mark if bigger");
-  ecMW = AddLength(this, TabSheet1, "ecMW", 40, 980);
-  Label3 = AddLabel(this, TabSheet1, "Label3", 70, "Minimal sheet");
-  ecOP = AddLength(this, TabSheet1, "ecOP", 70, 0);
-  Label4 = AddLabel(this, TabSheet1, "Label4", 100, "Add to length");
-  ecRap = AddLength(this, TabSheet1, "ecRap", 100, 0);
-  Label5 = AddLabel(this, TabSheet1, "Label5", 130, "Use as service");
-  ecLA = AddList(this, TabSheet1, "ecLA", 130, {"Area", "Perimeter"});
-  Label6 = AddLabel(this, TabSheet1, "Label6", 160, "Count sheet as");
-  ecSA = AddList(this, TabSheet1, "ecSA", 160, {"Length", "Area"});
-  Label7 = AddLabel(this, TabSheet1, "Label7", 190, "Show");
+  Label2 = ControlRows::AddCaption(main, "Label2", "Mark if bigger", 40);
+  ecMW = ControlRows::AddField(main, "ecMW", 40, Length(980));
+  Label3 = ControlRows::AddCaption(main, "Label3", "Minimal sheet", 70);
+  ecOP = ControlRows::AddField(main, "ecOP", 70, Length(0));
+  Label4 = ControlRows::AddCaption(main, "Label4", "Add to length", 100);
+  ecRap = ControlRows::AddField(main, "ecRap", 100, Length(0));
+  Label5 = ControlRows::AddCaption(main, "Label5", "Use as service", 130);
+  ecLA = ControlRows::AddList(main, "ecLA", 130, {"Area", "Perimeter"});
+  Label6 = ControlRows::AddCaption(main, "Label6", "Count sheet as", 160);
+  ecSA = ControlRows::AddList(main, "ecSA", 160, {"Length", "Area"});
+  Label7 = ControlRows::AddCaption(main, "Label7", "Show", 190);
   ecOutput = widgets::Place<widgets::TCheckListBox>(this, TabSheet1, "ecOutput", 150, 190, 200, 140);
   for (const char* entry : kColumnEntries) ecOutput->Items().Add(entry);
   ecSort = widgets::Place<widgets::TCheckBox>(this, TabSheet1, "ecSort", 310, 10, 170, 17);
@@ -245,13 +223,8 @@ TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TToolWindow(owner) {
   ecpM->OnDblClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton6Click);
   ecpC->OnDblClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton6Click);
 
-  Button1 = widgets::Place<widgets::TButton>(this, this, "Button1", 350, 382, 75, 25);
-  Button1->SetCaption("OK");
-  Button1->SetModalResult(widgets::mrOk);
+  ControlRows::AddOkCancel(*this, 350, 382, "Button1", "OKButton", Button1, OKButton);
   Button1->OnClick = widgets::BindEvent(this, &TCostConfigFm::Button1Click);
-  OKButton = widgets::Place<widgets::TButton>(this, this, "OKButton", 431, 382, 75, 25);
-  OKButton->SetCaption("Cancel");
-  OKButton->SetModalResult(widgets::mrCancel);
 
   DesignDone();
 }

@@ -9,7 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
 #include "tools/generate/CropVars.h"
-#include "tools/generate/OptionRows.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
 #include "tools/window/OptionWindow.h"
 #include "ui/MessageIndex.h"
@@ -28,10 +28,10 @@ namespace {
 
 using Illustrator_TLB::TPoint;
 using IllustratorTLB::PSP;
-using VexaNumericEdit::TVexaNumericEditDesign;
-using OptionRows::AddCaption;
-using OptionRows::AddField;
-using OptionRows::AddList;
+using ControlRows::AddCaption;
+using ControlRows::AddField;
+using ControlRows::AddList;
+using ControlRows::LengthDesign;
 
 const char* const kSection = "Main";
 // Items of Method.
@@ -43,7 +43,7 @@ constexpr double kCircleSize = 10;
 // Stroke width of the marks (mm).
 constexpr double kMarkStrokeWidth = 0.5;
 // The rows of a group box: captions 80 wide, fields from x 96, 145 wide.
-OptionRows::TOptionBox RowsOf(TCropFm& window, widgets::TGroupBox* group) { return {&window, group, 80, 96, 145}; }
+ControlRows::TRows RowsOf(TCropFm& window, widgets::TGroupBox* group) { return {&window, group, 12, 80, 96, 145, 3}; }
 
 using widgets::Place;
 
@@ -51,18 +51,6 @@ widgets::TGroupBox* AddGroup(TCropFm& window, const char* name, const char* capt
   auto* group = Place<widgets::TGroupBox>(&window, &window, name, 8, top, 251, height);
   group->SetCaption(caption);
   return group;
-}
-
-// The gaps' and the arms' fields: whole millimetres, converted with the unit.
-TVexaNumericEditDesign LengthDesign(double minValue, double maxValue, double value) {
-  TVexaNumericEditDesign design;
-  design.Decimal = 0;
-  design.ValueType = VexaNumericEdit::vtFloat;
-  design.MinValue = minValue;
-  design.MaxValue = maxValue;
-  design.Value = value;
-  design.EnableConvert = true;
-  return design;
 }
 
 // What the user entered, millimetres.
@@ -167,31 +155,31 @@ TCropFm::TCropFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 267, 375);
 
   GroupBox1 = AddGroup(*this, "GroupBox1", "Options", 6, 82);
-  const OptionRows::TOptionBox options = RowsOf(*this, GroupBox1);
+  const ControlRows::TRows options = RowsOf(*this, GroupBox1);
   Label1 = AddCaption(options, "Label1", "Method", 20);
   Method = AddList(options, "Method", 20, {"Standart", "Roland"});
   Label8 = AddCaption(options, "Label8", "Units", 48);
   Units = AddList(options, "Units", 48, {"mm", "M", "inch"});
 
   GroupBox2 = AddGroup(*this, "GroupBox2", "Gap", 94, 138);
-  const OptionRows::TOptionBox gaps = RowsOf(*this, GroupBox2);
+  const ControlRows::TRows gaps = RowsOf(*this, GroupBox2);
   Label2 = AddCaption(gaps, "Label2", "Left", 20);
-  PL = AddField(gaps, "PL", 20, LengthDesign(0, 10000, 0));
+  PL = AddField(gaps, "PL", 20, LengthDesign(0, 0, 10000, 0));
   Label3 = AddCaption(gaps, "Label3", "Right", 48);
-  PR = AddField(gaps, "PR", 48, LengthDesign(0, 10000, 0));
+  PR = AddField(gaps, "PR", 48, LengthDesign(0, 0, 10000, 0));
   Label4 = AddCaption(gaps, "Label4", "Bottom", 76);
-  PB = AddField(gaps, "PB", 76, LengthDesign(0, 10000, 0));
+  PB = AddField(gaps, "PB", 76, LengthDesign(0, 0, 10000, 0));
   Label5 = AddCaption(gaps, "Label5", "Top", 104);
-  PT = AddField(gaps, "PT", 104, LengthDesign(0, 10000, 0));
+  PT = AddField(gaps, "PT", 104, LengthDesign(0, 0, 10000, 0));
 
   GroupBox3 = AddGroup(*this, "GroupBox3", "Cross length", 238, 82);
-  const OptionRows::TOptionBox arms = RowsOf(*this, GroupBox3);
+  const ControlRows::TRows arms = RowsOf(*this, GroupBox3);
   Label6 = AddCaption(arms, "Label6", "Width", 20);
-  PW = AddField(arms, "PW", 20, LengthDesign(1, 100, 10));
+  PW = AddField(arms, "PW", 20, LengthDesign(0, 1, 100, 10));
   Label7 = AddCaption(arms, "Label7", "Height", 48);
-  PH = AddField(arms, "PH", 48, LengthDesign(1, 100, 10));
+  PH = AddField(arms, "PH", 48, LengthDesign(0, 1, 100, 10));
 
-  OptionRows::AddOkCancel(*this, 103, 340, Button2, Button1);
+  ControlRows::AddOkCancel(*this, 103, 340, "Button2", "Button1", Button2, Button1);
 
   Method->OnChange = widgets::BindEvent(this, &TCropFm::MethodChange);
   Units->OnChange = widgets::BindEvent(this, &TCropFm::UnitsChange);

@@ -8,7 +8,7 @@
 #include "platform/widgets/Panels.h"
 #include "tools/generate/ArtboardCorner.h"
 #include "tools/generate/GridVars.h"
-#include "tools/generate/OptionRows.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
 #include "tools/window/OptionWindow.h"
 #include "ui/VexaNumericEdit.h"
@@ -25,34 +25,17 @@ namespace {
 
 using Illustrator_TLB::TPoint;
 using IllustratorTLB::PSP;
-using VexaNumericEdit::TVexaNumericEditDesign;
-using OptionRows::AddCaption;
-using OptionRows::AddField;
-using OptionRows::AddList;
+using ControlRows::AddCaption;
+using ControlRows::AddField;
+using ControlRows::AddList;
 
 const char* const kSection = "Main";
 
 using widgets::Place;
 
-TVexaNumericEditDesign SizeDesign() {
-  TVexaNumericEditDesign design;
-  design.Decimal = 0;
-  design.ValueType = VexaNumericEdit::vtFloat;
-  design.MinValue = 1;
-  design.MaxValue = 10000;
-  design.Value = 50;
-  design.EnableConvert = true;
-  return design;
-}
-
-TVexaNumericEditDesign CountDesign() {
-  TVexaNumericEditDesign design;
-  design.ValueType = VexaNumericEdit::vtInteger;
-  design.MinValue = 1;
-  design.MaxValue = 10000;
-  design.Value = 10;
-  return design;
-}
+// The cell sizes: whole millimetres; the counts.
+VexaNumericEdit::TVexaNumericEditDesign SizeDesign() { return ControlRows::LengthDesign(0, 1, 10000, 50); }
+VexaNumericEdit::TVexaNumericEditDesign CountDesign() { return ControlRows::CountDesign(1, 10000, 10); }
 
 // GC columns of GW and GR rows of GH millimetres.
 struct TCells {
@@ -95,7 +78,7 @@ TGridFm::TGridFm(widgets::TComponent* owner) : TToolWindow(owner) {
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 6, 246, 216);
   GroupBox1->SetCaption("Grid");
-  const OptionRows::TOptionBox rows{this, GroupBox1, 100, 120, 114};
+  const ControlRows::TRows rows{this, GroupBox1, 12, 100, 120, 114, 3};
 
   Label1 = AddCaption(rows, "Label1", "Cell width", 20);
   GW = AddField(rows, "GW", 20, SizeDesign());
@@ -110,7 +93,7 @@ TGridFm::TGridFm(widgets::TComponent* owner) : TToolWindow(owner) {
   Label5 = AddCaption(rows, "Label5", "Units", 166);
   egUnits = AddList(rows, "egUnits", 166, {"mm", "M", "inch"});
 
-  OptionRows::AddOkCancel(*this, 98, 232, Button2, Button1);
+  ControlRows::AddOkCancel(*this, 98, 232, "Button2", "Button1", Button2, Button1);
 
   egUnits->OnChange = widgets::BindEvent(this, &TGridFm::egUnitsChange);
   DesignDone();

@@ -9,7 +9,7 @@
 #include "platform/widgets/Panels.h"
 #include "tools/generate/ArtboardCorner.h"
 #include "tools/generate/LapshaVars.h"
-#include "tools/generate/OptionRows.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
 #include "ui/ExtendedFloat.h"
 #include "tools/window/OptionWindow.h"
@@ -30,10 +30,10 @@ namespace {
 using Illustrator_TLB::IPageItem;
 using Illustrator_TLB::TPoint;
 using IllustratorTLB::PSP;
-using VexaNumericEdit::TVexaNumericEditDesign;
-using OptionRows::AddCaption;
-using OptionRows::AddField;
-using OptionRows::AddList;
+using ControlRows::AddCaption;
+using ControlRows::AddField;
+using ControlRows::AddList;
+using ControlRows::LengthDesign;
 
 const char* const kSection = "Main";
 // Items of Method.
@@ -43,16 +43,6 @@ constexpr int kLines = 2;
 
 using widgets::Place;
 
-TVexaNumericEditDesign LengthDesign(double minValue, double maxValue, double value) {
-  TVexaNumericEditDesign design;
-  design.Decimal = 2;
-  design.ValueType = VexaNumericEdit::vtFloat;
-  design.MinValue = minValue;
-  design.MaxValue = maxValue;
-  design.Value = value;
-  design.EnableConvert = true;
-  return design;
-}
 
 // a x b and trunc(a / b) as the platform computes them, in extended precision, so that a
 // quotient just below a whole number is not rounded up to it before the truncation.
@@ -127,36 +117,31 @@ TLapshFm::TLapshFm(widgets::TComponent* owner) : TToolWindow(owner) {
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 6, 251, 199);
   GroupBox1->SetCaption("Options");
-  const OptionRows::TOptionBox rows{this, GroupBox1, 80, 96, 145};
+  const ControlRows::TRows rows{this, GroupBox1, 12, 80, 96, 145, 3};
 
   Label4 = AddCaption(rows, "Label4", "Method", 20);
   Method = AddList(rows, "Method", 20, {"Snake", "Grid", "Lines"});
   Label1 = AddCaption(rows, "Label1", "Width", 48);
-  LW = AddField(rows, "LW", 48, LengthDesign(0, 10000, 1000));
+  LW = AddField(rows, "LW", 48, LengthDesign(2, 0, 10000, 1000));
   Label2 = AddCaption(rows, "Label2", "Height", 76);
-  LH = AddField(rows, "LH", 76, LengthDesign(0.01, 1000, 5));
+  LH = AddField(rows, "LH", 76, LengthDesign(2, 0.01, 1000, 5));
 
   Label3 = Place<widgets::TRadioButton>(this, GroupBox1, "Label3", 12, 106, 80, 17);
   Label3->SetCaption("Quantity");
   Label3->SetChecked(true);
-  TVexaNumericEditDesign count;
-  count.ValueType = VexaNumericEdit::vtInteger;
-  count.MinValue = 1;
-  count.MaxValue = 5000;
-  count.Value = 50;
-  LC = AddField(rows, "LC", 104, count);
+  LC = AddField(rows, "LC", 104, ControlRows::CountDesign(1, 5000, 50));
 
   Label5 = Place<widgets::TRadioButton>(this, GroupBox1, "Label5", 12, 134, 80, 17);
   Label5->SetCaption("Fill ");
   // The designed minimum lies below every spacing, so that a restored fill is not
   // clamped before LHChange gives it the spacing as its minimum.
-  LF = AddField(rows, "LF", 132, LengthDesign(0.01, 10000, 1000));
+  LF = AddField(rows, "LF", 132, LengthDesign(2, 0.01, 10000, 1000));
   LF->SetEnabled(false);
 
   Label6 = AddCaption(rows, "Label6", "Units", 164);
   elUnits = AddList(rows, "elUnits", 164, {"mm", "M", "inch"});
 
-  OptionRows::AddOkCancel(*this, 103, 215, Button2, Button1);
+  ControlRows::AddOkCancel(*this, 103, 215, "Button2", "Button1", Button2, Button1);
 
   // Bound once the design is in place, as the designed events arrive after the
   // designed properties.

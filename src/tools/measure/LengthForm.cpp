@@ -7,6 +7,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
 #include "tools/window/FloatingWindow.h"
 #include "tools/window/ToolSettings.h"
@@ -45,24 +46,6 @@ std::optional<TUnitChoice> UnitChoice(int itemIndex) {
   }
 }
 
-widgets::TLabel* AddLabel(TeLengthFm& window, const char* name, const char* caption, int top) {
-  auto* label = widgets::Place<widgets::TLabel>(&window, &window, name, 8, top + 3, 65, 13);
-  label->SetCaption(caption);
-  return label;
-}
-
-TVexaNumericEdit* AddNumericEdit(TeLengthFm& window, const char* name, int top, const TVexaNumericEditDesign& design) {
-  auto* edit = widgets::Place<TVexaNumericEdit>(&window, &window, name, 96, top, 120, 21);
-  VexaNumericEdit::ApplyDesign(*edit, design);
-  return edit;
-}
-
-widgets::TButton* AddButton(TeLengthFm& window, const char* name, const char* caption, int left) {
-  auto* button = widgets::Place<widgets::TButton>(&window, &window, name, left, 96, 75, 25);
-  button->SetCaption(caption);
-  return button;
-}
-
 // The sum of the collected subpaths' lengths in collection order, millimetres.
 double TotalLength(const CollectorForm::TShapeData& shapes) {
   double total = 0;
@@ -78,30 +61,22 @@ TeLengthFm::TeLengthFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 285, 129);
   SetBorderIcons({widgets::biSystemMenu});
 
-  TVexaNumericEditDesign length;
+  TVexaNumericEditDesign length = ControlRows::LengthDesign(4, 0, 0, 0);
   length.Text = "0,0000";
-  length.Decimal = 4;
-  length.ValueType = VexaNumericEdit::vtFloat;
-  length.EnableConvert = true;
-  TVexaNumericEditDesign price;
+  TVexaNumericEditDesign price = ControlRows::PriceDesign(0);
   price.Text = "0,00";
-  price.ValueType = VexaNumericEdit::vtFloat;
-  TVexaNumericEditDesign commonPrice = price;
+  const ControlRows::TRows rows{this, this, 8, 65, 96, 120, 3};
 
-  Label1 = AddLabel(*this, "Label1", "Curve length", 8);
-  VexaNumericEdit1 = AddNumericEdit(*this, "VexaNumericEdit1", 8, length);
-  Label2 = AddLabel(*this, "Label2", "Price", 35);
-  elCost = AddNumericEdit(*this, "elCost", 35, price);
-  Label3 = AddLabel(*this, "Label3", "Common price", 62);
-  VexaNumericEdit3 = AddNumericEdit(*this, "VexaNumericEdit3", 62, commonPrice);
+  Label1 = ControlRows::AddCaption(rows, "Label1", "Curve length", 8);
+  VexaNumericEdit1 = ControlRows::AddField(rows, "VexaNumericEdit1", 8, length);
+  Label2 = ControlRows::AddCaption(rows, "Label2", "Price", 35);
+  elCost = ControlRows::AddField(rows, "elCost", 35, price);
+  Label3 = ControlRows::AddCaption(rows, "Label3", "Common price", 62);
+  VexaNumericEdit3 = ControlRows::AddField(rows, "VexaNumericEdit3", 62, price);
+  elUnits = ControlRows::AddList(this, this, "elUnits", 222, 8, 55, {"mm", "M", "inch"});
 
-  elUnits = widgets::Place<widgets::TComboBox>(this, this, "elUnits", 222, 8, 55, 21);
-  elUnits->SetStyle(widgets::csDropDownList);
-  for (const char* unit : {"mm", "M", "inch"}) elUnits->Items().Add(unit);
-  elUnits->SetItemIndex(0);
-
-  Button3 = AddButton(*this, "Button3", "Update", 8);
-  OKButton = AddButton(*this, "OKButton", "OK", 202);
+  Button3 = ControlRows::AddButton(*this, "Button3", "Update", 8, 96, 75);
+  OKButton = ControlRows::AddButton(*this, "OKButton", "OK", 202, 96, 75);
 
   // Bound once the design is in place, as the designed events arrive after the
   // designed properties.

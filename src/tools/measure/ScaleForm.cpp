@@ -9,6 +9,7 @@
 #include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListView.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
 #include "tools/window/FloatingWindow.h"
 #include "tools/window/ToolSettings.h"
@@ -87,13 +88,9 @@ TScaleFm::TScaleFm(widgets::TComponent* owner) : TToolWindow(owner) {
   Label1 = widgets::Place<widgets::TLabel>(this, this, "Label1", 10, 166, 65, 13);
   Label1->SetCaption("Units");
 
-  esUnits = widgets::Place<widgets::TComboBox>(this, this, "esUnits", 10, 182, 140, 21);
-  esUnits->SetStyle(widgets::csDropDownList);
-  for (const char* unit : {"mm", "M", "inch", "Decimeter"}) esUnits->Items().Add(unit);
-  esUnits->SetItemIndex(0);
+  esUnits = ControlRows::AddList(this, this, "esUnits", 10, 182, 140, {"mm", "M", "inch", "Decimeter"});
 
-  Button1 = widgets::Place<widgets::TButton>(this, this, "Button1", 165, 207, 75, 25);
-  Button1->SetCaption("OK");
+  Button1 = ControlRows::AddButton(*this, "Button1", "OK", 165, 207, 75);
 
   esUnits->OnChange = widgets::BindEvent(this, &TScaleFm::esUnitsChange);
   Button1->OnClick = widgets::BindEvent(this, &TScaleFm::Button1Click);
