@@ -10,6 +10,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Panels.h"
+#include "tools/arrange/AlignCandidates.h"
 #include "tools/window/FloatingWindow.h"
 #include "tools/window/ToolSettings.h"
 #include "ui/ControlRows.h"
@@ -47,39 +48,6 @@ constexpr std::array<widgets::TPoint, 33> kButtonPlaces{{
     {10, 101}, {35, 101}, {55, 101}, {75, 101}, {100, 101},
     {153, 23}, {186, 23}, {217, 23}, {153, 56}, {217, 56}, {154, 88}, {186, 88}, {217, 88},
 }};
-
-// Which of the seven x and seven y candidates (by their subscript) a button picks for the
-// moving object's centre.
-struct TCandidatePick {
-  int x;
-  int y;
-};
-
-// Buttons 1 to 25: the column picks x (outside left, left edges, centres, right edges,
-// outside right), the row picks y (outside top, top edges, centres, bottom edges,
-// outside bottom).
-constexpr std::array<int, 5> kColumnX{1, 3, 0, 4, 6};
-constexpr std::array<int, 5> kRowY{6, 4, 0, 3, 1};
-// Buttons 26 to 33: the centre on a corner or edge middle of the reference object.
-constexpr std::array<TCandidatePick, 8> kOnOutline{{
-    {2, 5}, {0, 5}, {5, 5}, {2, 0}, {5, 0}, {2, 2}, {0, 2}, {5, 2},
-}};
-
-std::optional<TCandidatePick> PickFor(int Vnt) {
-  if (Vnt >= 1 && Vnt <= 25) return TCandidatePick{kColumnX[(Vnt - 1) % 5], kRowY[(Vnt - 1) / 5]};
-  if (Vnt >= 26 && Vnt <= 33) return kOnOutline[Vnt - 26];
-  return std::nullopt;
-}
-
-// The seven candidates along one axis, by subscript: 0 centres; 1 and 6 just outside;
-// 2 and 5 centred on the reference's edges; 3 and 4 flush with its edges (1 to 3 on the
-// low side, 4 to 6 on the high side).
-std::array<double, 7> Candidates(double centre, double referenceSize, double movingSize) {
-  const double low = centre - referenceSize / 2, high = centre + referenceSize / 2;
-  return {centre,
-          low - movingSize / 2, low, low + movingSize / 2,
-          high - movingSize / 2, high, high + movingSize / 2};
-}
 
 using widgets::Place;
 
@@ -188,7 +156,7 @@ void Process_T_Align(int Vnt) {
     VexaDialogs::ShowMessage("Select two shapes!");
     return;
   }
-  const std::optional<TCandidatePick> pick = PickFor(Vnt);
+  const std::optional<AlignCandidates::TCandidatePick> pick = AlignCandidates::PickFor(Vnt);
   if (!pick) return;
   try {
     const auto document = IllustratorTLB::ai->ActiveDocument();
@@ -200,10 +168,7 @@ void Process_T_Align(int Vnt) {
     const TPoint referencePosition = reference->Position();
     const double W = reference->Width(), H = reference->Height();
     const double w = moving->Width(), h = moving->Height();
-    const double cx = referencePosition.x + W / 2, cy = referencePosition.y - H / 2;
-    const double X = Candidates(cx, W, w)[pick->x];
-    const double Y = Candidates(cy, H, h)[pick->y];
-    moving->SetPosition({X - w / 2, Y + h / 2});
+    moving->SetPosition(AlignCandidates::AlignedPosition(*pick, referencePosition, W, H, w, h));
     IllustratorTLB::ai->Redraw();
   } catch (const EHostError&) {
     // The object stays where it is; the user sees no message.

@@ -8,10 +8,11 @@
 #include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
+#include "tools/generate/CropMarks.h"
 #include "tools/generate/CropVars.h"
+#include "tools/window/OptionWindow.h"
 #include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
-#include "tools/window/OptionWindow.h"
 #include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
@@ -26,6 +27,9 @@ TCropFm* CropFm = nullptr;
 
 namespace {
 
+using CropMarks::kCircleSize;
+using CropMarks::TMarkSizes;
+using CropMarks::TReferenceBox;
 using Illustrator_TLB::TPoint;
 using IllustratorTLB::PSP;
 using ControlRows::AddCaption;
@@ -37,9 +41,6 @@ const char* const kSection = "Main";
 // Items of Method.
 constexpr int kStandart = 0;
 constexpr int kRoland = 1;
-// "Roland": how far the marks stand off the selection, and the circles' diameter (mm).
-constexpr double kRolandMargin = 10;
-constexpr double kCircleSize = 10;
 // Stroke width of the marks (mm).
 constexpr double kMarkStrokeWidth = 0.5;
 // The rows of a group box: captions 80 wide, fields from x 96, 145 wide.
@@ -51,55 +52,6 @@ widgets::TGroupBox* AddGroup(TCropFm& window, const char* name, const char* capt
   auto* group = Place<widgets::TGroupBox>(&window, &window, name, 8, top, 251, height);
   group->SetCaption(caption);
   return group;
-}
-
-// What the user entered, millimetres.
-struct TMarkSizes {
-  double pl = 0, pr = 0, pb = 0, pt = 0;  // gaps outside the box
-  double pw = 0, ph = 0;                  // arm lengths
-};
-
-// The box the marks stand on: left edge, bottom edge, width, height (mm).
-struct TReferenceBox {
-  double x = 0, y = 0, w = 0, h = 0;
-};
-
-TReferenceBox ReferenceBox(const CollectorForm::TBoundRect& B, bool roland) {
-  TReferenceBox box{B.Left, B.Bottom, B.Right - B.Left, B.Top - B.Bottom};
-  if (roland) {
-    box.x -= kRolandMargin;
-    box.y -= kRolandMargin;
-    box.w += 2 * kRolandMargin;
-    box.h += 2 * kRolandMargin;
-  }
-  return box;
-}
-
-// The four marks in drawing order (bottom-left, top-left, bottom-right, top-right), each
-// as the end of its horizontal arm, its vertex and the end of its vertical arm (mm). Both
-// arms point away from the box.
-std::array<std::vector<TPoint>, 4> Marks(const TReferenceBox& b, const TMarkSizes& s) {
-  const double left = b.x - s.pl, right = b.x + b.w + s.pr;
-  const double bottom = b.y - s.pb, top = b.y + b.h + s.pt;
-  return {{
-      {{left - s.pw, bottom}, {left, bottom}, {left, bottom - s.ph}},
-      {{left - s.pw, top}, {left, top}, {left, top + s.ph}},
-      {{right + s.pw, bottom}, {right, bottom}, {right, bottom - s.ph}},
-      {{right + s.pw, top}, {right, top}, {right, top + s.ph}},
-  }};
-}
-
-// The circles' top-left corners (x left, y top; mm), in the marks' order: each in the
-// quarter by its mark's vertex that faces the inside of the box.
-std::array<TPoint, 4> CircleCorners(const TReferenceBox& b, const TMarkSizes& s) {
-  const double left = b.x - s.pl, right = b.x + b.w + s.pr;
-  const double bottom = b.y - s.pb, top = b.y + b.h + s.pt;
-  return {{
-      {left, bottom + kCircleSize},
-      {left, top},
-      {right - kCircleSize, bottom + kCircleSize},
-      {right - kCircleSize, top},
-  }};
 }
 
 std::vector<TPoint> ToPoints(std::vector<TPoint> millimetres) {
@@ -125,8 +77,8 @@ void DrawCropMarks(const TReferenceBox& box, const TMarkSizes& sizes, bool rolan
   const auto layer = document->ActiveLayer();
   const auto marks = layer->CompoundPathItems()->Add();
   const auto circles = roland ? layer->CompoundPathItems()->Add() : nullptr;
-  const auto markPaths = Marks(box, sizes);
-  const auto circleCorners = CircleCorners(box, sizes);
+  const auto markPaths = CropMarks::Marks(box, sizes);
+  const auto circleCorners = CropMarks::CircleCorners(box, sizes);
   for (std::size_t k = 0; k < markPaths.size(); ++k) {
     const auto mark = marks->PathItems()->Add();
     mark->SetFilled(false);
@@ -222,7 +174,7 @@ void AI_CropMark() {
     sizes.ph = window.PH->Value();
     // Only item 1 is "Roland"; any other (none restored) draws the plain marks.
     const bool roland = window.Method->ItemIndex() == kRoland;
-    DrawCropMarks(ReferenceBox(B, roland), sizes, roland);
+    DrawCropMarks(CropMarks::ReferenceBox(B, roland), sizes, roland);
   });
 }
 

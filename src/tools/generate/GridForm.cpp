@@ -7,10 +7,11 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
 #include "tools/generate/ArtboardCorner.h"
+#include "tools/generate/GridLines.h"
 #include "tools/generate/GridVars.h"
+#include "tools/window/OptionWindow.h"
 #include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
-#include "tools/window/OptionWindow.h"
 #include "ui/VexaNumericEdit.h"
 
 #include <cmath>
@@ -23,8 +24,6 @@ TGridFm* GridFm = nullptr;
 
 namespace {
 
-using Illustrator_TLB::TPoint;
-using IllustratorTLB::PSP;
 using ControlRows::AddCaption;
 using ControlRows::AddField;
 using ControlRows::AddList;
@@ -36,40 +35,6 @@ using widgets::Place;
 // The cell sizes: whole millimetres; the counts.
 VexaNumericEdit::TVexaNumericEditDesign SizeDesign() { return ControlRows::LengthDesign(0, 1, 10000, 50); }
 VexaNumericEdit::TVexaNumericEditDesign CountDesign() { return ControlRows::CountDesign(1, 10000, 10); }
-
-// GC columns of GW and GR rows of GH millimetres.
-struct TCells {
-  double GW = 0;
-  double GH = 0;
-  std::int32_t GC = 0;
-  std::int32_t GR = 0;
-};
-
-// The grid's lines as two-point paths in points: the GR + 1 horizontal lines from the
-// bottom up, then the GC + 1 vertical lines from the left, each in the opposite
-// direction of the one before so that the cutter goes on where it stopped.
-std::vector<std::vector<TPoint>> GridLines(const TCells& cells) {
-  const double X = cells.GC * cells.GW / PSP;
-  const double Y = cells.GR * cells.GH / PSP;
-  std::vector<std::vector<TPoint>> lines;
-  for (std::int32_t i = 0; i <= cells.GR; ++i) {
-    const double y = i * cells.GH / PSP;
-    if (i % 2 == 0) {
-      lines.push_back({{0, y}, {X, y}});
-    } else {
-      lines.push_back({{X, y}, {0, y}});
-    }
-  }
-  for (std::int32_t j = 0; j <= cells.GC; ++j) {
-    const double x = j * cells.GW / PSP;
-    if (j % 2 == 0) {
-      lines.push_back({{x, 0}, {x, Y}});
-    } else {
-      lines.push_back({{x, Y}, {x, 0}});
-    }
-  }
-  return lines;
-}
 
 }  // namespace
 
@@ -108,7 +73,7 @@ void AI_Grid() {
   OptionWindow::RunOptionWindow(
       GridFm, {GridVars::INIFileName, kSection}, nullptr, [](TGridFm& window) { window.egUnitsChange(window.egUnits); },
       [](TGridFm& window) {
-        TCells cells;
+        GridLines::TCells cells;
         cells.GW = window.GW->Value();
         cells.GH = window.GH->Value();
         cells.GC = static_cast<std::int32_t>(std::trunc(window.GC->Value()));
@@ -118,7 +83,7 @@ void AI_Grid() {
         const auto layer = document->ActiveLayer();
         const auto grid = layer->CompoundPathItems()->Add();
         const auto members = grid->PathItems();
-        for (const auto& line : GridLines(cells)) members->Add()->SetEntirePath(line);
+        for (const auto& line : GridLines::Lines(cells)) members->Add()->SetEntirePath(line);
         ArtboardCorner::PlaceOnArtboardCorner(*grid);
         IllustratorTLB::ai->Redraw();
       });

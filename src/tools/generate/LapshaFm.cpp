@@ -9,10 +9,10 @@
 #include "platform/widgets/Panels.h"
 #include "tools/generate/ArtboardCorner.h"
 #include "tools/generate/LapshaVars.h"
+#include "tools/generate/WeedingLines.h"
+#include "tools/window/OptionWindow.h"
 #include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
-#include "ui/ExtendedFloat.h"
-#include "tools/window/OptionWindow.h"
 #include "ui/VexaNumericEdit.h"
 
 #include <cmath>
@@ -28,8 +28,8 @@ bool FilterLock = false;
 namespace {
 
 using Illustrator_TLB::IPageItem;
-using Illustrator_TLB::TPoint;
 using IllustratorTLB::PSP;
+using WeedingLines::TPattern;
 using ControlRows::AddCaption;
 using ControlRows::AddField;
 using ControlRows::AddList;
@@ -43,56 +43,6 @@ constexpr int kLines = 2;
 
 using widgets::Place;
 
-
-// a x b and trunc(a / b) as the platform computes them, in extended precision, so that a
-// quotient just below a whole number is not rounded up to it before the truncation.
-double Product(double a, double b) {
-  using ConvertUnits::SoftExtended;
-  return (SoftExtended::FromDouble(a) * SoftExtended::FromDouble(b)).ToDouble();
-}
-double TruncatedQuotient(double a, double b) {
-  using ConvertUnits::SoftExtended;
-  return (SoftExtended::FromDouble(a) / SoftExtended::FromDouble(b)).Trunc().ToDouble();
-}
-
-// The pattern in its own coordinates: N + 1 horizontal lines of length X (points) at the
-// heights Y(i) = i x spacing (points from the millimetre spacing), from the bottom up.
-struct TPattern {
-  double X = 0;
-  double spacingMM = 0;
-  std::int32_t N = 0;
-  double Y(std::int32_t i) const { return i * spacingMM / PSP; }
-};
-
-// One path zigzagging up: along the bottom line, up one spacing, back along the next line.
-std::vector<TPoint> SnakePoints(const TPattern& p) {
-  std::vector<TPoint> points{{0, 0}};
-  for (std::int32_t i = 0; i <= p.N; ++i) {
-    const double x = i % 2 == 0 ? p.X : 0;
-    points.push_back({x, p.Y(i)});
-    if (i < p.N) points.push_back({x, p.Y(i + 1)});
-  }
-  return points;
-}
-
-// The horizontal lines as two-point paths, alternating in direction so that the cutter
-// goes on where it stopped; with sides, the left and the right edge follow, bottom to top.
-std::vector<std::vector<TPoint>> LinePaths(const TPattern& p, bool withSides) {
-  std::vector<std::vector<TPoint>> paths;
-  for (std::int32_t i = 0; i <= p.N; ++i) {
-    if (i % 2 == 0) {
-      paths.push_back({{0, p.Y(i)}, {p.X, p.Y(i)}});
-    } else {
-      paths.push_back({{p.X, p.Y(i)}, {0, p.Y(i)}});
-    }
-  }
-  if (withSides) {
-    paths.push_back({{0, 0}, {0, p.Y(p.N)}});
-    paths.push_back({{p.X, 0}, {p.X, p.Y(p.N)}});
-  }
-  return paths;
-}
-
 // Draws the pattern of method LM into the active layer; nothing for another method.
 std::shared_ptr<IPageItem> DrawPattern(int LM, const TPattern& pattern) {
   const auto document = IllustratorTLB::ai->ActiveDocument();
@@ -100,13 +50,13 @@ std::shared_ptr<IPageItem> DrawPattern(int LM, const TPattern& pattern) {
   const auto layer = document->ActiveLayer();
   if (LM == kSnake) {
     auto path = layer->PathItems()->Add();
-    path->SetEntirePath(SnakePoints(pattern));
+    path->SetEntirePath(WeedingLines::SnakePoints(pattern));
     return path;
   }
   if (LM != kGrid && LM != kLines) return nullptr;
   auto compound = layer->CompoundPathItems()->Add();
   const auto members = compound->PathItems();
-  for (const auto& line : LinePaths(pattern, LM == kGrid)) members->Add()->SetEntirePath(line);
+  for (const auto& line : WeedingLines::LinePaths(pattern, LM == kGrid)) members->Add()->SetEntirePath(line);
   return compound;
 }
 
@@ -171,9 +121,9 @@ void TLapshFm::LFChange(widgets::TObject*) {
 void TLapshFm::LHChange(widgets::TObject*) {
   if (FilterLock) return;
   LF->SetMinValue(LH->Value());
-  if (LC->Enabled()) LF->SetValue(Product(LC->Value(), LH->Value()));
+  if (LC->Enabled()) LF->SetValue(WeedingLines::FillHeight(LC->Value(), LH->Value()));
   // The spacing's limits keep it above zero; the test only guards the division.
-  if (LF->Enabled() && LH->Value() > 0) LC->SetValue(TruncatedQuotient(LF->Value(), LH->Value()));
+  if (LF->Enabled() && LH->Value() > 0) LC->SetValue(WeedingLines::SpacingsToFill(LF->Value(), LH->Value()));
 }
 
 void TLapshFm::elUnitsChange(widgets::TObject*) {
