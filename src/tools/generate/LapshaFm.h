@@ -35,7 +35,8 @@ class TLapshFm : public ToolWindow::TModalToolWindow<TLapshFm> {
   void LCChange(widgets::TObject* Sender);
   void LFChange(widgets::TObject* Sender);
   // Keeps count and fill consistent: the fill's minimum becomes the spacing; count mode
-  // sets fill = count x spacing, fill mode sets count = fill / spacing truncated.
+  // sets fill = count x spacing, fill mode sets count = fill / spacing truncated (a
+  // height that is a whole multiple of the spacing gives that multiple).
   // Nothing while FilterLock is set.
   void LHChange(widgets::TObject* Sender);
   // Shows the lengths in the unit of elUnits (item 0 mm, 1 M, 2 inch), 2 base digits;

@@ -1,5 +1,8 @@
 #include "tools/generate/WeedingLines.h"
 
+#include <cmath>
+#include <limits>
+
 #include "host/IllustratorTLB.h"
 #include "ui/ExtendedFloat.h"
 
@@ -9,12 +12,26 @@ using ConvertUnits::SoftExtended;
 using Illustrator_TLB::TPoint;
 using IllustratorTLB::PSP;
 
+namespace {
+
+// How near, relative to it, a quotient may come to a whole number and still count as
+// that number: the two typed decimals each carry half a unit in the last place of their
+// binary rounding, a few units together.
+constexpr double kQuotientNoise = 4 * std::numeric_limits<double>::epsilon();
+
+}  // namespace
+
 double FillHeight(double count, double spacing) {
   return (SoftExtended::FromDouble(count) * SoftExtended::FromDouble(spacing)).ToDouble();
 }
 
 double SpacingsToFill(double fill, double spacing) {
-  return (SoftExtended::FromDouble(fill) / SoftExtended::FromDouble(spacing)).Trunc().ToDouble();
+  const SoftExtended quotient = SoftExtended::FromDouble(fill) / SoftExtended::FromDouble(spacing);
+  // 1 / 0.1 in binary lands just below 10: a height that is a whole multiple of the
+  // spacing as typed gives that number, not one less.
+  const double nearest = std::nearbyint(quotient.ToDouble());
+  if (std::fabs(quotient.ToDouble() - nearest) <= nearest * kQuotientNoise) return nearest;
+  return quotient.Trunc().ToDouble();
 }
 
 double TPattern::Y(std::int32_t i) const { return i * spacingMM / PSP; }

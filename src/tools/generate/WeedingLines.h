@@ -14,7 +14,8 @@ namespace vexa::WeedingLines {
 double FillHeight(double count, double spacing);
 
 // How many whole spacings of `spacing` fit into `fill` millimetres: the quotient in
-// extended precision, truncated. `spacing` must be above zero.
+// extended precision, truncated, except that a quotient within rounding noise of a whole
+// number is that number (1 at 0.1 gives 10). `spacing` must be above zero.
 double SpacingsToFill(double fill, double spacing);
 
 // The pattern in its own coordinates: N + 1 horizontal lines of length X (points) at the

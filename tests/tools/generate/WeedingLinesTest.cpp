@@ -33,6 +33,21 @@ TEST(WeedingLineGeometry, TheSpacingsThatFitAHeightAreTruncated) {
   }
 }
 
+TEST(WeedingLineGeometry, AHeightThatIsAWholeMultipleOfTheSpacingGivesThatNumber) {
+  // As typed, each height is the spacing times a whole number; in binary the extended
+  // quotient lands just below it.
+  const TFillCase cases[] = {
+      {1, 0.1, 10},
+      {10, 0.2, 50},
+      {11, 1.1, 10},
+      {0.3, 0.1, 3},
+      {500, 0.01, 50000},
+  };
+  for (const TFillCase& c : cases) {
+    EXPECT_EQ(SpacingsToFill(c.fill, c.spacing), c.spacings) << c.fill << " / " << c.spacing;
+  }
+}
+
 TEST(WeedingLineGeometry, TheFilledHeightIsCountTimesSpacing) {
   EXPECT_EQ(FillHeight(50, 5), 250);
   EXPECT_EQ(FillHeight(10, 0.1), 1);
