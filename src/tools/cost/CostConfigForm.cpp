@@ -85,12 +85,54 @@ widgets::TBitmap Picture(TPicture picture) {
 // The lengths of page "Main": millimetres, no limits.
 VexaNumericEdit::TVexaNumericEditDesign Length(double value) { return ControlRows::LengthDesign(2, 0, 0, value); }
 
-widgets::TToolButton* AddToolButton(TCostConfigFm* window, widgets::TToolBar* bar, const char* name, int left,
-                                    TPicture picture, int tag) {
-  auto* button = widgets::Place<widgets::TToolButton>(window, bar, name, left, 0, 23, 22);
-  button->SetImageIndex(picture);
-  button->SetTag(tag);
-  return button;
+// One button of a price list's tool bar: its name and the window's field for it.
+struct TBarButton {
+  const char* name;
+  widgets::TToolButton* TCostConfigFm::*field;
+};
+
+// The buttons of both tool bars, left to right: picture, handler (one for both bars),
+// the material bar's button and the service bar's.
+struct TBarRow {
+  TPicture picture;
+  void (TCostConfigFm::*handler)(widgets::TObject*);
+  TBarButton material;
+  TBarButton service;
+};
+
+const TBarRow kBarRows[] = {
+    {piAdd, &TCostConfigFm::ToolButton4Click, {"ToolButton4", &TCostConfigFm::ToolButton4},
+     {"ToolButton1", &TCostConfigFm::ToolButton1}},
+    {piRemove, &TCostConfigFm::ToolButton5Click, {"ToolButton5", &TCostConfigFm::ToolButton5},
+     {"ToolButton2", &TCostConfigFm::ToolButton2}},
+    {piEdit, &TCostConfigFm::ToolButton6Click, {"ToolButton6", &TCostConfigFm::ToolButton6},
+     {"ToolButton3", &TCostConfigFm::ToolButton3}},
+    {piUp, &TCostConfigFm::ToolButton7Click, {"ToolButton7", &TCostConfigFm::ToolButton7},
+     {"ToolButton9", &TCostConfigFm::ToolButton9}},
+    {piDown, &TCostConfigFm::ToolButton8Click, {"ToolButton8", &TCostConfigFm::ToolButton8},
+     {"ToolButton10", &TCostConfigFm::ToolButton10}},
+};
+
+constexpr int kBarButtonWidth = 23;
+constexpr int kBarButtonHeight = 22;
+
+// A price list's tool bar in `group`: the buttons `which` of kBarRows, tagged for the list.
+widgets::TToolBar* AddPriceBar(TCostConfigFm* window, widgets::TWinControl* group, const char* name, int tag,
+                               TBarButton TBarRow::*which) {
+  auto* bar = widgets::Place<widgets::TToolBar>(window, group, name, 8, 16, 474, 29);
+  bar->SetImages(window->ImageList1);
+  int left = 0;
+  for (const TBarRow& row : kBarRows) {
+    const TBarButton& made = row.*which;
+    auto* button = widgets::Place<widgets::TToolButton>(window, bar, made.name, left, 0, kBarButtonWidth,
+                                                        kBarButtonHeight);
+    button->SetImageIndex(row.picture);
+    button->SetTag(tag);
+    button->OnClick = widgets::BindEvent(window, row.handler);
+    window->*made.field = button;
+    left += kBarButtonWidth;
+  }
+  return bar;
 }
 
 widgets::TListView* AddPriceList(TCostConfigFm* window, widgets::TWinControl* group, const char* name, int tag) {
@@ -190,36 +232,14 @@ TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TToolWindow(owner) {
   TabSheet2->SetCaption("Prices");
   GroupBox1 = widgets::Place<widgets::TGroupBox>(this, TabSheet2, "GroupBox1", 2, 2, 490, 166);
   GroupBox1->SetCaption("Material");
-  ToolBar2 = widgets::Place<widgets::TToolBar>(this, GroupBox1, "ToolBar2", 8, 16, 474, 29);
-  ToolBar2->SetImages(ImageList1);
-  ToolButton4 = AddToolButton(this, ToolBar2, "ToolButton4", 0, piAdd, kMaterialTag);
-  ToolButton5 = AddToolButton(this, ToolBar2, "ToolButton5", 23, piRemove, kMaterialTag);
-  ToolButton6 = AddToolButton(this, ToolBar2, "ToolButton6", 46, piEdit, kMaterialTag);
-  ToolButton7 = AddToolButton(this, ToolBar2, "ToolButton7", 69, piUp, kMaterialTag);
-  ToolButton8 = AddToolButton(this, ToolBar2, "ToolButton8", 92, piDown, kMaterialTag);
+  ToolBar2 = AddPriceBar(this, GroupBox1, "ToolBar2", kMaterialTag, &TBarRow::material);
   ecpM = AddPriceList(this, GroupBox1, "ecpM", kMaterialTag);
   GroupBox2 = widgets::Place<widgets::TGroupBox>(this, TabSheet2, "GroupBox2", 2, 172, 490, 166);
   GroupBox2->SetCaption("Service");
-  ToolBar1 = widgets::Place<widgets::TToolBar>(this, GroupBox2, "ToolBar1", 8, 16, 474, 29);
-  ToolBar1->SetImages(ImageList1);
-  ToolButton1 = AddToolButton(this, ToolBar1, "ToolButton1", 0, piAdd, kServiceTag);
-  ToolButton2 = AddToolButton(this, ToolBar1, "ToolButton2", 23, piRemove, kServiceTag);
-  ToolButton3 = AddToolButton(this, ToolBar1, "ToolButton3", 46, piEdit, kServiceTag);
-  ToolButton9 = AddToolButton(this, ToolBar1, "ToolButton9", 69, piUp, kServiceTag);
-  ToolButton10 = AddToolButton(this, ToolBar1, "ToolButton10", 92, piDown, kServiceTag);
+  ToolBar1 = AddPriceBar(this, GroupBox2, "ToolBar1", kServiceTag, &TBarRow::service);
   ecpC = AddPriceList(this, GroupBox2, "ecpC", kServiceTag);
   PageControl1->SetActivePage(TabSheet1);
 
-  for (widgets::TToolButton* add : {ToolButton4, ToolButton1})
-    add->OnClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton4Click);
-  for (widgets::TToolButton* remove : {ToolButton5, ToolButton2})
-    remove->OnClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton5Click);
-  for (widgets::TToolButton* edit : {ToolButton6, ToolButton3})
-    edit->OnClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton6Click);
-  for (widgets::TToolButton* up : {ToolButton7, ToolButton9})
-    up->OnClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton7Click);
-  for (widgets::TToolButton* down : {ToolButton8, ToolButton10})
-    down->OnClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton8Click);
   ecpM->OnDblClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton6Click);
   ecpC->OnDblClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton6Click);
 
