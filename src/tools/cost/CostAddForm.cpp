@@ -1,10 +1,10 @@
 #include "tools/cost/CostAddForm.h"
 
 #include "platform/widgets/Buttons.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
-#include "platform/widgets/Design.h"
 #include "ui/ControlRows.h"
 #include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/window/ToolWindow.h"
 #include "platform/widgets/Graphics.h"
 #include "tools/cost/CostVars.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TBitBtn;

@@ -9,10 +9,10 @@
 #include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListView.h"
-#include "ui/ControlRows.h"
-#include "ui/ConvertUnits.h"
 #include "tools/window/FloatingWindow.h"
 #include "tools/window/ToolSettings.h"
+#include "ui/ControlRows.h"
+#include "ui/ConvertUnits.h"
 #include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 
