@@ -1,6 +1,7 @@
 #include "ui/TranslateForm.h"
 
 #include "support/TempSettingsRoot.h"
+#include "ui/MessageIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,13 @@ TEST_F(CaptionTable, BuiltInTextsWithoutALanguageFile) {
   EXPECT_EQ(ProcCapAI[32][23], "Set master-shape!");
   EXPECT_TRUE(ProcCapAI[0].empty());
   EXPECT_TRUE(ProcCapAI[46].empty());
+}
+
+TEST_F(CaptionTable, TheNamedMessagesAreTheirTexts) {
+  LoadCaptions();
+  EXPECT_EQ(ErrorStrAI[MessageIndex::kCreateDocument], "Create document!");
+  EXPECT_EQ(ErrorStrAI[MessageIndex::kSelectObjects], "Select objects!");
+  EXPECT_EQ(ErrorStrAI[MessageIndex::kLostObjects], "Lost object not in curves");
 }
 
 TEST_F(CaptionTable, LanguageFileOverridesEntryByEntry) {

@@ -10,6 +10,7 @@
 #include "tools/about/Deployment.h"
 #include "tools/about/ElfVersionNote.h"
 #include "tools/about/LibraryFile.h"
+#include "ui/ControlRows.h"
 #include "ui/TranslateForm.h"
 
 #include <array>
@@ -67,15 +68,12 @@ void DrawLogo(widgets::TBitmap& picture) {
   for (int bar = 0; bar < 5; ++bar) canvas.FillRect({40 + bar * 64, 40 + bar * 10, 80 + bar * 64, 110 - bar * 10});
 }
 
-widgets::TButton* AddButton(TConfFm& window, const char* name, const char* caption, int left, int width) {
-  auto* button = widgets::Place<widgets::TButton>(&window, &window, name, left, 441, width, 25);
-  button->SetCaption(caption);
-  return button;
-}
+// The buttons' row.
+constexpr int kButtonTop = 441;
 
 }  // namespace
 
-TConfFm::TConfFm(widgets::TComponent* owner) : TForm(owner) {
+TConfFm::TConfFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 411, 472);
   SetBorderIcons({widgets::biSystemMenu});
 
@@ -92,22 +90,20 @@ TConfFm::TConfFm(widgets::TComponent* owner) : TForm(owner) {
 
   eaRegLB = widgets::Place<widgets::TListBox>(this, this, "eaRegLB", 6, 355, 399, 79);
 
-  HelpButton = AddButton(*this, "HelpButton", "Help", 6, 75);
+  HelpButton = ControlRows::AddButton(*this, "HelpButton", "Help", 6, kButtonTop, 75);
   HelpButton->OnClick = widgets::BindEvent(this, &TConfFm::HelpButtonClick);
   // "Check updates" has no action in this library: the button is kept for the layout
   // users know, and clicking it does nothing.
-  UpdatesButton = AddButton(*this, "UpdatesButton", "Check updates", 87, 150);
-  Button1 = AddButton(*this, "Button1", "OK", 330, 75);
+  UpdatesButton = ControlRows::AddButton(*this, "UpdatesButton", "Check updates", 87, kButtonTop, 150);
+  Button1 = ControlRows::AddButton(*this, "Button1", "OK", 330, kButtonTop, 75);
   Button1->SetModalResult(widgets::mrOk);
   Button1->SetTabOrder(0);
 
-  OnCreate = widgets::BindEvent(this, &TConfFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TConfFm::FormKeyPress);
-  DoCreate();
+  DesignDone();
 }
 
-void TConfFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
+void TConfFm::FormCreate(widgets::TObject* Sender) {
+  TToolWindowBase::FormCreate(Sender);
   DrawLogo(Image1->Picture());
   Image1->SetVisible(true);
 
@@ -117,10 +113,6 @@ void TConfFm::FormCreate(widgets::TObject*) {
 
   eaRegLB->SetTabWidth(80);
   for (const std::string& line : ContactLines()) eaRegLB->Items().Add(line);
-}
-
-void TConfFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
 }
 
 void TConfFm::HelpButtonClick(widgets::TObject*) { VexaDialogs::ShowMessage(HelpAddress()); }

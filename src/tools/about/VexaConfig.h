@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TButton;
@@ -18,7 +18,7 @@ namespace vexa::VexaConfig {
 
 // Caption "Vexa" (translatable, section "TConfFm"), client 411 x 472, single border with
 // only the close box, centred, on top, Tahoma 8, key preview. Escape closes it.
-class TConfFm : public widgets::TForm {
+class TConfFm : public ToolWindow::TModalToolWindow<TConfFm> {
   VEXA_CLASS(TConfFm, TForm)
 
  public:
@@ -26,7 +26,6 @@ class TConfFm : public widgets::TForm {
 
   // Tool-window style, the logo, the version line in Label1 and the contact lines.
   void FormCreate(widgets::TObject* Sender);
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
   // Shows the help address in the message dialog; nothing is opened in a browser.
   void HelpButtonClick(widgets::TObject* Sender);
 

@@ -3,7 +3,6 @@
 #include "collector/CollectorForm.h"
 #include "dialogs/VexaDialogs.h"
 #include "host/IllustratorTLB.h"
-#include "platform/ini/IniFile.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/CheckBoxes.h"
 #include "platform/widgets/ComboBox.h"
@@ -11,9 +10,11 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Panels.h"
+#include "tools/arrange/AlignCandidates.h"
+#include "tools/window/FloatingWindow.h"
+#include "tools/window/ToolSettings.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
-#include "ui/ParametersLoader.h"
-#include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
 
 #include <cstdint>
@@ -29,6 +30,8 @@ namespace {
 
 using IllustratorTLB::PSP;
 using Illustrator_TLB::EHostError;
+
+const char* const kSection = "Main";
 using Illustrator_TLB::TPoint;
 
 constexpr int kButtonSize = 15;
@@ -45,39 +48,6 @@ constexpr std::array<widgets::TPoint, 33> kButtonPlaces{{
     {10, 101}, {35, 101}, {55, 101}, {75, 101}, {100, 101},
     {153, 23}, {186, 23}, {217, 23}, {153, 56}, {217, 56}, {154, 88}, {186, 88}, {217, 88},
 }};
-
-// Which of the seven x and seven y candidates (by their subscript) a button picks for the
-// moving object's centre.
-struct TCandidatePick {
-  int x;
-  int y;
-};
-
-// Buttons 1 to 25: the column picks x (outside left, left edges, centres, right edges,
-// outside right), the row picks y (outside top, top edges, centres, bottom edges,
-// outside bottom).
-constexpr std::array<int, 5> kColumnX{1, 3, 0, 4, 6};
-constexpr std::array<int, 5> kRowY{6, 4, 0, 3, 1};
-// Buttons 26 to 33: the centre on a corner or edge middle of the reference object.
-constexpr std::array<TCandidatePick, 8> kOnOutline{{
-    {2, 5}, {0, 5}, {5, 5}, {2, 0}, {5, 0}, {2, 2}, {0, 2}, {5, 2},
-}};
-
-std::optional<TCandidatePick> PickFor(int Vnt) {
-  if (Vnt >= 1 && Vnt <= 25) return TCandidatePick{kColumnX[(Vnt - 1) % 5], kRowY[(Vnt - 1) / 5]};
-  if (Vnt >= 26 && Vnt <= 33) return kOnOutline[Vnt - 26];
-  return std::nullopt;
-}
-
-// The seven candidates along one axis, by subscript: 0 centres; 1 and 6 just outside;
-// 2 and 5 centred on the reference's edges; 3 and 4 flush with its edges (1 to 3 on the
-// low side, 4 to 6 on the high side).
-std::array<double, 7> Candidates(double centre, double referenceSize, double movingSize) {
-  const double low = centre - referenceSize / 2, high = centre + referenceSize / 2;
-  return {centre,
-          low - movingSize / 2, low, low + movingSize / 2,
-          high - movingSize / 2, high, high + movingSize / 2};
-}
 
 using widgets::Place;
 
@@ -99,7 +69,7 @@ void DrawDistributeGlyph(widgets::TBitmap& glyph, bool row) {
 
 }  // namespace
 
-TAlignFm::TAlignFm(widgets::TComponent* owner) : TForm(owner) {
+TAlignFm::TAlignFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 306, 195);
 
   PageControl1 = Place<widgets::TPageControl>(this, this, "PageControl1", 0, 0, 306, 160);
@@ -125,13 +95,7 @@ TAlignFm::TAlignFm(widgets::TComponent* owner) : TForm(owner) {
   T_PanelDistrLabel1 = Place<widgets::TLabel>(this, TabSheet2, "T_PanelDistrLabel1", 10, 14, 45, 13);
   T_PanelDistrLabel1->SetCaption("Distance");
   T_PanelDistrOffset = Place<VexaNumericEdit::TVexaNumericEdit>(this, TabSheet2, "T_PanelDistrOffset", 60, 10, 100, 20);
-  VexaNumericEdit::TVexaNumericEditDesign distance;
-  distance.ValueType = VexaNumericEdit::vtFloat;
-  distance.MinValue = -40000;
-  distance.MaxValue = 40000;
-  distance.Value = 0;
-  distance.EnableConvert = true;
-  VexaNumericEdit::ApplyDesign(*T_PanelDistrOffset, distance);
+  VexaNumericEdit::ApplyDesign(*T_PanelDistrOffset, ControlRows::LengthDesign(2, -40000, 40000, 0));
   T_PanelDistrBH = Place<widgets::TSpeedButton>(this, TabSheet2, "T_PanelDistrBH", 10, 45, 60, 25);
   T_PanelDistrBH->SetTag(1);
   DrawDistributeGlyph(T_PanelDistrBH->Glyph(), true);
@@ -145,48 +109,19 @@ TAlignFm::TAlignFm(widgets::TComponent* owner) : TForm(owner) {
   T_PanelDistrOutline->SetCaption("(Disabled )Outline");
   T_PanelDistrOutline->SetVisible(false);
 
-  Label1 = Place<widgets::TLabel>(this, this, "Label1", 8, 170, 26, 13);
-  Label1->SetCaption("Units");
-  ecUnits = Place<widgets::TComboBox>(this, this, "ecUnits", 40, 166, 70, 21);
-  ecUnits->SetStyle(widgets::csDropDownList);
-  ecUnits->Items().Add("mm");
-  ecUnits->Items().Add("M");
-  ecUnits->Items().Add("inch");
-  ecUnits->SetItemIndex(0);
+  const ControlRows::TRows units{this, this, 8, 26, 40, 70, 4};
+  Label1 = ControlRows::AddCaption(units, "Label1", "Units", 166);
+  ecUnits = ControlRows::AddList(units, "ecUnits", 166, {"mm", "M", "inch"});
   ecUnits->OnChange = widgets::BindEvent(this, &TAlignFm::ecUnitsChange);
-  Button1 = Place<widgets::TButton>(this, this, "Button1", 225, 165, 75, 25);
-  Button1->SetCaption("Close");
+  Button1 = ControlRows::AddButton(*this, "Button1", "Close", 225, 165, 75);
   Button1->OnClick = widgets::BindEvent(this, &TAlignFm::Button1Click);
 
-  OnCreate = widgets::BindEvent(this, &TAlignFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TAlignFm::FormKeyPress);
-  OnClose = widgets::BindEvent(this, &TAlignFm::FormClose);
-  DoCreate();
+  DesignDone();
 }
 
-TAlignFm::~TAlignFm() {
-  if (AlignFm == this) {
-    AlignFm = nullptr;
-    FormShown = false;
-  }
-}
-
-void TAlignFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TAlignFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
-}
-
-void TAlignFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
-  try {
-    ParametersLoader::LoadSaveParameters(this, INIFileName, "Main", true, ParametersLoader::plSave);
-  } catch (const ini::EIniFileException& error) {
-    VexaDialogs::ShowMessage(error.what());
-  }
-  FormShown = false;
-  Action = widgets::caFree;
+void TAlignFm::FormClose(widgets::TObject* Sender, widgets::TCloseAction& Action) {
+  ToolSettings::SavedOrReported(this, {INIFileName, kSection});
+  TToolWindowBase::FormClose(Sender, Action);
 }
 
 void TAlignFm::T_PanelSB1Click(widgets::TObject* Sender) {
@@ -209,13 +144,10 @@ void TAlignFm::ecUnitsChange(widgets::TObject*) {
 void TAlignFm::Button1Click(widgets::TObject*) { Close(); }
 
 void AI_AlignDistribute() {
-  if (FormShown) return;
-  FormShown = true;
-  AlignFm = new TAlignFm(nullptr);
-  TranslateForm::LanguageObject(AlignFm);
-  ParametersLoader::LoadSaveParameters(AlignFm, INIFileName, "Main", true, ParametersLoader::plLoad);
-  AlignFm->ecUnitsChange(AlignFm);
-  AlignFm->Show();
+  FloatingWindow::OpenSingleWindow(AlignFm, FormShown, [](TAlignFm& window) {
+    ToolSettings::RestoreSettings(&window, {INIFileName, kSection});
+    window.ecUnitsChange(&window);
+  });
 }
 
 void Process_T_Align(int Vnt) {
@@ -224,7 +156,7 @@ void Process_T_Align(int Vnt) {
     VexaDialogs::ShowMessage("Select two shapes!");
     return;
   }
-  const std::optional<TCandidatePick> pick = PickFor(Vnt);
+  const std::optional<AlignCandidates::TCandidatePick> pick = AlignCandidates::PickFor(Vnt);
   if (!pick) return;
   try {
     const auto document = IllustratorTLB::ai->ActiveDocument();
@@ -236,10 +168,7 @@ void Process_T_Align(int Vnt) {
     const TPoint referencePosition = reference->Position();
     const double W = reference->Width(), H = reference->Height();
     const double w = moving->Width(), h = moving->Height();
-    const double cx = referencePosition.x + W / 2, cy = referencePosition.y - H / 2;
-    const double X = Candidates(cx, W, w)[pick->x];
-    const double Y = Candidates(cy, H, h)[pick->y];
-    moving->SetPosition({X - w / 2, Y + h / 2});
+    moving->SetPosition(AlignCandidates::AlignedPosition(*pick, referencePosition, W, H, w, h));
     IllustratorTLB::ai->Redraw();
   } catch (const EHostError&) {
     // The object stays where it is; the user sees no message.

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TBevel;
@@ -34,19 +34,12 @@ extern bool FormShown;
 
 // Caption "Vexa", single border, on top, centred, key preview, client 306 x 195 (one
 // pixel more once created). Escape closes it; closing saves the settings and frees it.
-class TAlignFm : public widgets::TForm {
+class TAlignFm : public ToolWindow::TFloatingToolWindow<TAlignFm> {
   VEXA_CLASS(TAlignFm, TForm)
 
  public:
   explicit TAlignFm(widgets::TComponent* owner);
-  // Clears AlignFm and FormShown when this is the open window: a freed window is no
-  // longer open, also when it goes without being closed (the library's unload).
-  ~TAlignFm() override;
 
-  // Tool-window style, client height + 1, key preview.
-  void FormCreate(widgets::TObject* Sender);
-  // Escape (27) closes the window.
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
   // Saves the settings, clears FormShown and frees the window. A settings file that
   // cannot be written is reported with ShowMessage; the window closes all the same.
   void FormClose(widgets::TObject* Sender, widgets::TCloseAction& Action);

@@ -3,6 +3,7 @@
 #include "collector/CollectorForm.h"
 #include "dialogs/VexaDialogs.h"
 #include "host/IllustratorTLB.h"
+#include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ constexpr double kMaximumGap = 1000;
 void AI_BoundBox() {
   using CollectorForm::clD;
   if (IllustratorTLB::CreateAI().ShapeCount == 0) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[1]);
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[MessageIndex::kSelectObjects]);
     return;
   }
   const double gap =

@@ -7,6 +7,9 @@
 #include "platform/widgets/Design.h"
 #include "platform/widgets/Panels.h"
 #include "tools/arrange/ReplaceProgressForm.h"
+#include "tools/window/FloatingWindow.h"
+#include "ui/ControlRows.h"
+#include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 
 namespace vexa::ReplaceForm {
@@ -40,7 +43,7 @@ using widgets::Place;
 
 }  // namespace
 
-TReplaceFm::TReplaceFm(widgets::TComponent* owner) : TForm(owner) {
+TReplaceFm::TReplaceFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 214, 143);
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 4, 198, 98);
@@ -51,34 +54,10 @@ TReplaceFm::TReplaceFm(widgets::TComponent* owner) : TForm(owner) {
   SpeedButton3 = Place<widgets::TSpeedButton>(this, GroupBox1, "SpeedButton3", 9, 58, 180, 30);
   SpeedButton3->SetCaption("Replace with Master-Shape");
   SpeedButton3->OnClick = widgets::BindEvent(this, &TReplaceFm::SpeedButton3Click);
-  ApplyButton = Place<widgets::TButton>(this, this, "ApplyButton", 70, 110, 75, 25);
-  ApplyButton->SetCaption("Close");
+  ApplyButton = ControlRows::AddButton(*this, "ApplyButton", "Close", 70, 110, 75);
   ApplyButton->OnClick = widgets::BindEvent(this, &TReplaceFm::ApplyButtonClick);
 
-  OnCreate = widgets::BindEvent(this, &TReplaceFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TReplaceFm::FormKeyPress);
-  OnClose = widgets::BindEvent(this, &TReplaceFm::FormClose);
-  DoCreate();
-}
-
-TReplaceFm::~TReplaceFm() {
-  if (ReplaceFm == this) {
-    ReplaceFm = nullptr;
-    FormShown = false;
-  }
-}
-
-void TReplaceFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TReplaceFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
-}
-
-void TReplaceFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
-  FormShown = false;
-  Action = widgets::caFree;
+  DesignDone();
 }
 
 void TReplaceFm::SpeedButton2Click(widgets::TObject*) {
@@ -95,7 +74,7 @@ void TReplaceFm::SpeedButton2Click(widgets::TObject*) {
 
 void TReplaceFm::SpeedButton3Click(widgets::TObject*) {
   if (IllustratorTLB::CreateAI().ShapeCount == 0) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[1]);
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[MessageIndex::kSelectObjects]);
     return;
   }
   if (!MasterAnswers()) {
@@ -108,11 +87,7 @@ void TReplaceFm::SpeedButton3Click(widgets::TObject*) {
 void TReplaceFm::ApplyButtonClick(widgets::TObject*) { Close(); }
 
 void AI_Replace() {
-  if (FormShown) return;
-  FormShown = true;
-  ReplaceFm = new TReplaceFm(nullptr);
-  TranslateForm::LanguageObject(ReplaceFm);
-  ReplaceFm->Show();
+  FloatingWindow::OpenSingleWindow(ReplaceFm, FormShown, [](TReplaceFm&) {});
 }
 
 void Initialization() { FormShown = false; }

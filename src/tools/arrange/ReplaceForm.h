@@ -3,7 +3,7 @@
 // often as wanted. The master is kept across closing and reopening the window.
 #pragma once
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TButton;
@@ -18,20 +18,12 @@ extern bool FormShown;
 
 // Caption "Vexa", single border, on top, centred, key preview, client 214 x 143 (one
 // pixel more once created). Escape closes it; closing frees it. No settings file.
-class TReplaceFm : public widgets::TForm {
+class TReplaceFm : public ToolWindow::TFloatingToolWindow<TReplaceFm> {
   VEXA_CLASS(TReplaceFm, TForm)
 
  public:
   explicit TReplaceFm(widgets::TComponent* owner);
-  // Clears ReplaceFm and FormShown when this is the open window.
-  ~TReplaceFm() override;
 
-  // Tool-window style, client height + 1, key preview.
-  void FormCreate(widgets::TObject* Sender);
-  // Escape (27) closes the window.
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
-  // Clears FormShown and frees the window; the master stays set.
-  void FormClose(widgets::TObject* Sender, widgets::TCloseAction& Action);
   // "Set Master-shape": the one selected object becomes the master; any other number of
   // selected objects shows "Select ONE shape!" and keeps the previous master.
   void SpeedButton2Click(widgets::TObject* Sender);

@@ -42,7 +42,7 @@ void ReplaceOne(const CollectorForm::TOneShapeData& shape, const std::shared_ptr
 
 }  // namespace
 
-TReplaceProgressFm::TReplaceProgressFm(widgets::TComponent* owner) : TForm(owner) {
+TReplaceProgressFm::TReplaceProgressFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 300, 35);
 
   ProgressBar1 = widgets::Place<widgets::TProgressBar>(this, this, "ProgressBar1", 10, 10, 280, 16);
@@ -52,17 +52,8 @@ TReplaceProgressFm::TReplaceProgressFm(widgets::TComponent* owner) : TForm(owner
   Timer1->SetInterval(10);
   Timer1->OnTimer = widgets::BindEvent(this, &TReplaceProgressFm::Timer1Timer);
 
-  OnCreate = widgets::BindEvent(this, &TReplaceProgressFm::FormCreate);
   OnActivate = widgets::BindEvent(this, &TReplaceProgressFm::FormActivate);
-  DoCreate();
-}
-
-TReplaceProgressFm::~TReplaceProgressFm() {
-  if (ReplaceProgressFm == this) ReplaceProgressFm = nullptr;
-}
-
-void TReplaceProgressFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
+  DesignDone();
 }
 
 void TReplaceProgressFm::FormActivate(widgets::TObject*) {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "host/Illustrator_TLB.h"
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TProgressBar;
@@ -27,15 +27,12 @@ extern std::int32_t Method;
 // Caption "Vexa", single border, on top, centred, client 300 x 35 (one pixel more once
 // created), a progress bar and a 10 ms timer that closes the window once the job has
 // returned. Not translated.
-class TReplaceProgressFm : public widgets::TForm {
+class TReplaceProgressFm : public ToolWindow::TBusyWindow<TReplaceProgressFm> {
   VEXA_CLASS(TReplaceProgressFm, TForm)
 
  public:
   explicit TReplaceProgressFm(widgets::TComponent* owner);
-  ~TReplaceProgressFm() override;
 
-  // Tool-window style, client height + 1, key preview.
-  void FormCreate(widgets::TObject* Sender);
   // Only while shown modally: starts the timer, runs the job of Method, repaints.
   void FormActivate(widgets::TObject* Sender);
   // Closes the window.

@@ -5,7 +5,7 @@
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/CheckBoxes.h"
 #include "platform/widgets/Design.h"
-#include "ui/TranslateForm.h"
+#include "tools/window/FloatingWindow.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -44,7 +44,7 @@ widgets::TSpeedButton* AddSizeButton(TSetSizeFm& window, const char* name, int l
 
 }  // namespace
 
-TSetSizeFm::TSetSizeFm(widgets::TComponent* owner) : TForm(owner) {
+TSetSizeFm::TSetSizeFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 273, 68);
 
   T_PanelSetSizeWB = AddSizeButton(*this, "T_PanelSetSizeWB", 10, 1);
@@ -56,30 +56,7 @@ TSetSizeFm::TSetSizeFm(widgets::TComponent* owner) : TForm(owner) {
   T_PanelSetSizeMin->SetCaption("Minimum size");
   T_PanelSetSizeMax->SetChecked(true);
 
-  OnCreate = widgets::BindEvent(this, &TSetSizeFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TSetSizeFm::FormKeyPress);
-  OnClose = widgets::BindEvent(this, &TSetSizeFm::FormClose);
-  DoCreate();
-}
-
-TSetSizeFm::~TSetSizeFm() {
-  if (SetSizeFm == this) {
-    SetSizeFm = nullptr;
-    FormShown = false;
-  }
-}
-
-void TSetSizeFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TSetSizeFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
-}
-
-void TSetSizeFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
-  FormShown = false;
-  Action = widgets::caFree;
+  DesignDone();
 }
 
 void TSetSizeFm::T_PanelSetSizeWBClick(widgets::TObject* Sender) {
@@ -89,11 +66,7 @@ void TSetSizeFm::T_PanelSetSizeWBClick(widgets::TObject* Sender) {
 }
 
 void AI_SetSize() {
-  if (FormShown) return;
-  FormShown = true;
-  SetSizeFm = new TSetSizeFm(nullptr);
-  TranslateForm::LanguageObject(SetSizeFm);
-  SetSizeFm->Show();
+  FloatingWindow::OpenSingleWindow(SetSizeFm, FormShown, [](TSetSizeFm&) {});
 }
 
 void Process_T_SetSize(int Vnt, bool BMax) {

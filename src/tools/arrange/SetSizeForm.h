@@ -3,7 +3,7 @@
 // found among them. Width and height are set independently; proportions are not kept.
 #pragma once
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TRadioButton;
@@ -18,20 +18,12 @@ extern bool FormShown;
 // Caption "Vexa", single border, on top, centred, key preview, client 273 x 68 (one pixel
 // more once created). Escape closes it; closing frees it. No settings file: every window
 // starts with "Maximum size".
-class TSetSizeFm : public widgets::TForm {
+class TSetSizeFm : public ToolWindow::TFloatingToolWindow<TSetSizeFm> {
   VEXA_CLASS(TSetSizeFm, TForm)
 
  public:
   explicit TSetSizeFm(widgets::TComponent* owner);
-  // Clears SetSizeFm and FormShown when this is the open window.
-  ~TSetSizeFm() override;
 
-  // Tool-window style, client height + 1, key preview.
-  void FormCreate(widgets::TObject* Sender);
-  // Escape (27) closes the window.
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
-  // Clears FormShown and frees the window.
-  void FormClose(widgets::TObject* Sender, widgets::TCloseAction& Action);
   // Process_T_SetSize with the button's Tag and whether "Maximum size" is checked.
   void T_PanelSetSizeWBClick(widgets::TObject* Sender);
 

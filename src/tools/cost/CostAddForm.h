@@ -2,7 +2,7 @@
 // settings window to add and to change items.
 #pragma once
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TButton;
@@ -18,7 +18,7 @@ namespace vexa::CostAddForm {
 
 // Caption "Vexa" (translatable, section "TCostAddFm"), single border, on top, centred,
 // key preview. "OK" confirms (mrOk); "Cancel" and Escape cancel.
-class TCostAddFm : public widgets::TForm {
+class TCostAddFm : public ToolWindow::TModalToolWindow<TCostAddFm> {
   VEXA_CLASS(TCostAddFm, TForm)
 
  public:
@@ -26,8 +26,6 @@ class TCostAddFm : public widgets::TForm {
 
   // Tool-window style, one more pixel of client height, key preview, translation.
   void FormCreate(widgets::TObject* Sender);
-  // Escape (27) closes the dialog as cancelled.
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
 
   widgets::TGroupBox* GroupBox1;  // "Add/remove position"
   widgets::TLabel* Label1;        // "Name"

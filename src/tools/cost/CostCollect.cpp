@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "collector/CollectorForm.h"
 #include "dialogs/VexaDialogs.h"
 #include "platform/locale/Numbers.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/Design.h"
 #include "tools/cost/CostProcedures.h"
 #include "tools/cost/CostProgressForm.h"
 #include "ui/TranslateForm.h"
@@ -52,8 +54,9 @@ bool CollectCostData(CostVars::TCostData& Data, CostVars::TParameters& P) {
   }
   P.CDRFileName = clD.FileName;
 
-  auto progress = std::make_unique<CostProgressForm::TCostProgressFm>(nullptr);
-  progress->Show();
+  std::optional<widgets::TCommandWindow<CostProgressForm::TCostProgressFm>> progress;
+  progress.emplace(CostProgressForm::CostProgressFm);
+  (*progress)->Show();
   widgets::Application().ProcessMessages();  // the one chance to press "Cancel"
   bool result = false;
   try {
@@ -62,7 +65,7 @@ bool CollectCostData(CostVars::TCostData& Data, CostVars::TParameters& P) {
   } catch (const std::exception&) {
     result = false;
   }
-  progress->Close();
+  (*progress)->Close();
   progress.reset();
 
   if (clD.NotCurves > 0) {

@@ -21,6 +21,7 @@
 #include "tools/cost/CostAddForm.h"
 #include "tools/cost/CostVars.h"
 #include "platform/widgets/Design.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
 #include "ui/ParametersLoader.h"
 #include "ui/TranslateForm.h"
@@ -81,39 +82,57 @@ widgets::TBitmap Picture(TPicture picture) {
   return bitmap;
 }
 
-widgets::TComboBox* AddList(TCostConfigFm* window, widgets::TWinControl* page, const char* name, int top,
-                            std::initializer_list<const char*> items) {
-  auto* box = widgets::Place<widgets::TComboBox>(window, page, name, 150, top, 145, 21);
-  box->SetStyle(widgets::csDropDownList);
-  for (const char* item : items) box->Items().Add(item);
-  box->SetItemIndex(0);
-  return box;
-}
+// The lengths of page "Main": millimetres, no limits.
+VexaNumericEdit::TVexaNumericEditDesign Length(double value) { return ControlRows::LengthDesign(2, 0, 0, value); }
 
-VexaNumericEdit::TVexaNumericEdit* AddLength(TCostConfigFm* window, widgets::TWinControl* page, const char* name,
-                                             int top, double value) {
-  auto* field = widgets::Place<VexaNumericEdit::TVexaNumericEdit>(window, page, name, 150, top, 145, 21);
-  VexaNumericEdit::TVexaNumericEditDesign design;
-  design.ValueType = VexaNumericEdit::vtFloat;
-  design.Value = value;
-  design.EnableConvert = true;
-  VexaNumericEdit::ApplyDesign(*field, design);
-  return field;
-}
+// One button of a price list's tool bar: its name and the window's field for it.
+struct TBarButton {
+  const char* name;
+  widgets::TToolButton* TCostConfigFm::*field;
+};
 
-widgets::TLabel* AddLabel(TCostConfigFm* window, widgets::TWinControl* page, const char* name, int top,
-                          const char* caption) {
-  auto* label = widgets::Place<widgets::TLabel>(window, page, name, 10, top + 4, 130, 13);
-  label->SetCaption(caption);
-  return label;
-}
+// The buttons of both tool bars, left to right: picture, handler (one for both bars),
+// the material bar's button and the service bar's.
+struct TBarRow {
+  TPicture picture;
+  void (TCostConfigFm::*handler)(widgets::TObject*);
+  TBarButton material;
+  TBarButton service;
+};
 
-widgets::TToolButton* AddToolButton(TCostConfigFm* window, widgets::TToolBar* bar, const char* name, int left,
-                                    TPicture picture, int tag) {
-  auto* button = widgets::Place<widgets::TToolButton>(window, bar, name, left, 0, 23, 22);
-  button->SetImageIndex(picture);
-  button->SetTag(tag);
-  return button;
+const TBarRow kBarRows[] = {
+    {piAdd, &TCostConfigFm::ToolButton4Click, {"ToolButton4", &TCostConfigFm::ToolButton4},
+     {"ToolButton1", &TCostConfigFm::ToolButton1}},
+    {piRemove, &TCostConfigFm::ToolButton5Click, {"ToolButton5", &TCostConfigFm::ToolButton5},
+     {"ToolButton2", &TCostConfigFm::ToolButton2}},
+    {piEdit, &TCostConfigFm::ToolButton6Click, {"ToolButton6", &TCostConfigFm::ToolButton6},
+     {"ToolButton3", &TCostConfigFm::ToolButton3}},
+    {piUp, &TCostConfigFm::ToolButton7Click, {"ToolButton7", &TCostConfigFm::ToolButton7},
+     {"ToolButton9", &TCostConfigFm::ToolButton9}},
+    {piDown, &TCostConfigFm::ToolButton8Click, {"ToolButton8", &TCostConfigFm::ToolButton8},
+     {"ToolButton10", &TCostConfigFm::ToolButton10}},
+};
+
+constexpr int kBarButtonWidth = 23;
+constexpr int kBarButtonHeight = 22;
+
+// A price list's tool bar in `group`: the buttons `which` of kBarRows, tagged for the list.
+widgets::TToolBar* AddPriceBar(TCostConfigFm* window, widgets::TWinControl* group, const char* name, int tag,
+                               TBarButton TBarRow::*which) {
+  auto* bar = widgets::Place<widgets::TToolBar>(window, group, name, 8, 16, 474, 29);
+  bar->SetImages(window->ImageList1);
+  int left = 0;
+  for (const TBarRow& row : kBarRows) {
+    const TBarButton& made = row.*which;
+    auto* button = widgets::Place<widgets::TToolButton>(window, bar, made.name, left, 0, kBarButtonWidth,
+                                                        kBarButtonHeight);
+    button->SetImageIndex(row.picture);
+    button->SetTag(tag);
+    button->OnClick = widgets::BindEvent(window, row.handler);
+    window->*made.field = button;
+    left += kBarButtonWidth;
+  }
+  return bar;
 }
 
 widgets::TListView* AddPriceList(TCostConfigFm* window, widgets::TWinControl* group, const char* name, int tag) {
@@ -176,7 +195,7 @@ void CopyRow(widgets::TListView& list, int from, int to) {
 
 }  // namespace
 
-TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TForm(owner) {
+TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 510, 413);
   SetBorderIcons({widgets::biSystemMenu});
 
@@ -189,20 +208,21 @@ TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TForm(owner) {
   PageControl1 = widgets::Place<widgets::TPageControl>(this, this, "PageControl1", 4, 4, 502, 370);
   TabSheet1 = widgets::Place<widgets::TTabSheet>(this, PageControl1, "TabSheet1", 4, 24, 494, 342);
   TabSheet1->SetCaption("Main");
-  Label1 = AddLabel(this, TabSheet1, "Label1", 10, "Units");
-  ecUnits = AddList(this, TabSheet1, "ecUnits", 10, {"M", "inch"});
+  const ControlRows::TRows main{this, TabSheet1, 10, 130, 150, 145, 4};
+  Label1 = ControlRows::AddCaption(main, "Label1", "Units", 10);
+  ecUnits = ControlRows::AddList(main, "ecUnits", 10, {"M", "inch"});
   ecUnits->OnChange = widgets::BindEvent(this, &TCostConfigFm::ecUnitsChange);
-  Label2 = AddLabel(this, TabSheet1, "Label2", 40, "Mark if bigger");
-  ecMW = AddLength(this, TabSheet1, "ecMW", 40, 980);
-  Label3 = AddLabel(this, TabSheet1, "Label3", 70, "Minimal sheet");
-  ecOP = AddLength(this, TabSheet1, "ecOP", 70, 0);
-  Label4 = AddLabel(this, TabSheet1, "Label4", 100, "Add to length");
-  ecRap = AddLength(this, TabSheet1, "ecRap", 100, 0);
-  Label5 = AddLabel(this, TabSheet1, "Label5", 130, "Use as service");
-  ecLA = AddList(this, TabSheet1, "ecLA", 130, {"Area", "Perimeter"});
-  Label6 = AddLabel(this, TabSheet1, "Label6", 160, "Count sheet as");
-  ecSA = AddList(this, TabSheet1, "ecSA", 160, {"Length", "Area"});
-  Label7 = AddLabel(this, TabSheet1, "Label7", 190, "Show");
+  Label2 = ControlRows::AddCaption(main, "Label2", "Mark if bigger", 40);
+  ecMW = ControlRows::AddField(main, "ecMW", 40, Length(980));
+  Label3 = ControlRows::AddCaption(main, "Label3", "Minimal sheet", 70);
+  ecOP = ControlRows::AddField(main, "ecOP", 70, Length(0));
+  Label4 = ControlRows::AddCaption(main, "Label4", "Add to length", 100);
+  ecRap = ControlRows::AddField(main, "ecRap", 100, Length(0));
+  Label5 = ControlRows::AddCaption(main, "Label5", "Use as service", 130);
+  ecLA = ControlRows::AddList(main, "ecLA", 130, {"Area", "Perimeter"});
+  Label6 = ControlRows::AddCaption(main, "Label6", "Count sheet as", 160);
+  ecSA = ControlRows::AddList(main, "ecSA", 160, {"Length", "Area"});
+  Label7 = ControlRows::AddCaption(main, "Label7", "Show", 190);
   ecOutput = widgets::Place<widgets::TCheckListBox>(this, TabSheet1, "ecOutput", 150, 190, 200, 140);
   for (const char* entry : kColumnEntries) ecOutput->Items().Add(entry);
   ecSort = widgets::Place<widgets::TCheckBox>(this, TabSheet1, "ecSort", 310, 10, 170, 17);
@@ -212,54 +232,25 @@ TCostConfigFm::TCostConfigFm(widgets::TComponent* owner) : TForm(owner) {
   TabSheet2->SetCaption("Prices");
   GroupBox1 = widgets::Place<widgets::TGroupBox>(this, TabSheet2, "GroupBox1", 2, 2, 490, 166);
   GroupBox1->SetCaption("Material");
-  ToolBar2 = widgets::Place<widgets::TToolBar>(this, GroupBox1, "ToolBar2", 8, 16, 474, 29);
-  ToolBar2->SetImages(ImageList1);
-  ToolButton4 = AddToolButton(this, ToolBar2, "ToolButton4", 0, piAdd, kMaterialTag);
-  ToolButton5 = AddToolButton(this, ToolBar2, "ToolButton5", 23, piRemove, kMaterialTag);
-  ToolButton6 = AddToolButton(this, ToolBar2, "ToolButton6", 46, piEdit, kMaterialTag);
-  ToolButton7 = AddToolButton(this, ToolBar2, "ToolButton7", 69, piUp, kMaterialTag);
-  ToolButton8 = AddToolButton(this, ToolBar2, "ToolButton8", 92, piDown, kMaterialTag);
+  ToolBar2 = AddPriceBar(this, GroupBox1, "ToolBar2", kMaterialTag, &TBarRow::material);
   ecpM = AddPriceList(this, GroupBox1, "ecpM", kMaterialTag);
   GroupBox2 = widgets::Place<widgets::TGroupBox>(this, TabSheet2, "GroupBox2", 2, 172, 490, 166);
   GroupBox2->SetCaption("Service");
-  ToolBar1 = widgets::Place<widgets::TToolBar>(this, GroupBox2, "ToolBar1", 8, 16, 474, 29);
-  ToolBar1->SetImages(ImageList1);
-  ToolButton1 = AddToolButton(this, ToolBar1, "ToolButton1", 0, piAdd, kServiceTag);
-  ToolButton2 = AddToolButton(this, ToolBar1, "ToolButton2", 23, piRemove, kServiceTag);
-  ToolButton3 = AddToolButton(this, ToolBar1, "ToolButton3", 46, piEdit, kServiceTag);
-  ToolButton9 = AddToolButton(this, ToolBar1, "ToolButton9", 69, piUp, kServiceTag);
-  ToolButton10 = AddToolButton(this, ToolBar1, "ToolButton10", 92, piDown, kServiceTag);
+  ToolBar1 = AddPriceBar(this, GroupBox2, "ToolBar1", kServiceTag, &TBarRow::service);
   ecpC = AddPriceList(this, GroupBox2, "ecpC", kServiceTag);
   PageControl1->SetActivePage(TabSheet1);
 
-  for (widgets::TToolButton* add : {ToolButton4, ToolButton1})
-    add->OnClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton4Click);
-  for (widgets::TToolButton* remove : {ToolButton5, ToolButton2})
-    remove->OnClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton5Click);
-  for (widgets::TToolButton* edit : {ToolButton6, ToolButton3})
-    edit->OnClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton6Click);
-  for (widgets::TToolButton* up : {ToolButton7, ToolButton9})
-    up->OnClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton7Click);
-  for (widgets::TToolButton* down : {ToolButton8, ToolButton10})
-    down->OnClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton8Click);
   ecpM->OnDblClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton6Click);
   ecpC->OnDblClick = widgets::BindEvent(this, &TCostConfigFm::ToolButton6Click);
 
-  Button1 = widgets::Place<widgets::TButton>(this, this, "Button1", 350, 382, 75, 25);
-  Button1->SetCaption("OK");
-  Button1->SetModalResult(widgets::mrOk);
+  ControlRows::AddOkCancel(*this, 350, 382, "Button1", "OKButton", Button1, OKButton);
   Button1->OnClick = widgets::BindEvent(this, &TCostConfigFm::Button1Click);
-  OKButton = widgets::Place<widgets::TButton>(this, this, "OKButton", 431, 382, 75, 25);
-  OKButton->SetCaption("Cancel");
-  OKButton->SetModalResult(widgets::mrCancel);
 
-  OnCreate = widgets::BindEvent(this, &TCostConfigFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TCostConfigFm::FormKeyPress);
-  DoCreate();
+  DesignDone();
 }
 
-void TCostConfigFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
+void TCostConfigFm::FormCreate(widgets::TObject* Sender) {
+  TToolWindowBase::FormCreate(Sender);
   TranslateForm::LanguageObject(this);
 
   for (int i = 0; i < ecOutput->Items().Count(); ++i) ecOutput->SetChecked(i, true);
@@ -277,10 +268,6 @@ void TCostConfigFm::FormCreate(widgets::TObject*) {
   LoadPriceRows(*ecpM, CostVars::INIFileSheet, piMaterial);
   LoadPriceRows(*ecpC, CostVars::INIFileService, piService);
   ecUnitsChange(ecUnits);
-}
-
-void TCostConfigFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
 }
 
 double TCostConfigFm::UnitFactor() const { return ecUnits->ItemIndex() == 1 ? kPerInch : kPerMetre; }

@@ -7,7 +7,7 @@
 // tool buttons and lists carry a tag: 1 the material list, any other the service list.
 #pragma once
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TButton;
@@ -32,7 +32,7 @@ namespace vexa::CostConfigForm {
 // Caption "Vexa" (translatable, section "TCostConfigFm"), single border, on top, centred,
 // key preview. "OK" (Button1) saves and closes; "Cancel" (OKButton), Escape and the title
 // bar close without writing anything.
-class TCostConfigFm : public widgets::TForm {
+class TCostConfigFm : public ToolWindow::TModalToolWindow<TCostConfigFm> {
   VEXA_CLASS(TCostConfigFm, TForm)
 
  public:
@@ -42,8 +42,6 @@ class TCostConfigFm : public widgets::TForm {
   // entries "Color" and "Name" of the column list always ticked and disabled), both price
   // lists from their files, and the unit change.
   void FormCreate(widgets::TObject* Sender);
-  // Escape (27) closes the window without saving.
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
   // Shows "Changes will be done after next function launch.", then writes the page "Main",
   // the column flags and both price files (each rewritten whole, in list order). A file
   // that cannot be written is reported and the window stays open.

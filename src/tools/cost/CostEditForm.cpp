@@ -5,10 +5,11 @@
 #include "platform/ini/IniFile.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
 #include "tools/cost/CostVars.h"
-#include "platform/widgets/Design.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
 #include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
@@ -19,16 +20,6 @@ namespace {
 
 // The price a picked item gets when its section has no "Cost".
 constexpr double kMissingCost = 100;
-
-VexaNumericEdit::TVexaNumericEdit* AddPriceField(TCostEditFm* window, widgets::TWinControl* parent, const char* name,
-                                                 int top) {
-  auto* field = widgets::Place<VexaNumericEdit::TVexaNumericEdit>(window, parent, name, 220, top, 100, 21);
-  VexaNumericEdit::TVexaNumericEditDesign design;
-  design.ValueType = VexaNumericEdit::vtFloat;
-  design.Value = 100;
-  VexaNumericEdit::ApplyDesign(*field, design);
-  return field;
-}
 
 // The price of the item the box names, from its price file, in the report's unit.
 void ShowItemPrice(const std::string& priceFile, const widgets::TComboBox& box, VexaNumericEdit::TVexaNumericEdit& field,
@@ -43,43 +34,35 @@ double ReadItemCost(const std::string& priceFile, const std::string& name, doubl
   return ini::TIniFile(priceFile).ReadFloat(name, "Cost", missing);
 }
 
-TCostEditFm::TCostEditFm(widgets::TComponent* owner) : TForm(owner) {
+TCostEditFm::TCostEditFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 345, 136);
   SetBorderIcons({widgets::biSystemMenu});
 
   GroupBox1 = widgets::Place<widgets::TGroupBox>(this, this, "GroupBox1", 6, 4, 333, 93);
   GroupBox1->SetCaption("Edit");
-  Label1 = widgets::Place<widgets::TLabel>(this, GroupBox1, "Label1", 10, 24, 40, 13);
-  Label1->SetCaption("Sheet");
+  // Two rows of an item name (an editable box) and its price.
+  const ControlRows::TRows names{this, GroupBox1, 10, 40, 56, 120, 4};
+  const ControlRows::TRows prices{this, GroupBox1, 184, 30, 220, 100, 4};
+  Label1 = ControlRows::AddCaption(names, "Label1", "Sheet", 20);
   ComboBox1 = widgets::Place<widgets::TComboBox>(this, GroupBox1, "ComboBox1", 56, 20, 120, 21);
   ComboBox1->OnChange = widgets::BindEvent(this, &TCostEditFm::ComboBox1Change);
-  Label2 = widgets::Place<widgets::TLabel>(this, GroupBox1, "Label2", 184, 24, 30, 13);
-  Label2->SetCaption("Price");
-  VexaNumericEdit1 = AddPriceField(this, GroupBox1, "VexaNumericEdit1", 20);
-  Label3 = widgets::Place<widgets::TLabel>(this, GroupBox1, "Label3", 10, 58, 40, 13);
-  Label3->SetCaption("Service");
+  Label2 = ControlRows::AddCaption(prices, "Label2", "Price", 20);
+  VexaNumericEdit1 = ControlRows::AddField(prices, "VexaNumericEdit1", 20, ControlRows::PriceDesign(100));
+  Label3 = ControlRows::AddCaption(names, "Label3", "Service", 54);
   ComboBox2 = widgets::Place<widgets::TComboBox>(this, GroupBox1, "ComboBox2", 56, 54, 120, 21);
   ComboBox2->OnChange = widgets::BindEvent(this, &TCostEditFm::ComboBox2Change);
-  Label4 = widgets::Place<widgets::TLabel>(this, GroupBox1, "Label4", 184, 58, 30, 13);
-  Label4->SetCaption("Price");
-  VexaNumericEdit2 = AddPriceField(this, GroupBox1, "VexaNumericEdit2", 54);
+  Label4 = ControlRows::AddCaption(prices, "Label4", "Price", 54);
+  VexaNumericEdit2 = ControlRows::AddField(prices, "VexaNumericEdit2", 54, ControlRows::PriceDesign(100));
 
-  Button1 = widgets::Place<widgets::TButton>(this, this, "Button1", 264, 104, 75, 25);
-  Button1->SetCaption("OK");
+  Button1 = ControlRows::AddButton(*this, "Button1", "OK", 264, 104, 75);
   Button1->SetModalResult(widgets::mrOk);
 
-  OnCreate = widgets::BindEvent(this, &TCostEditFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TCostEditFm::FormKeyPress);
-  DoCreate();
+  DesignDone();
 }
 
-void TCostEditFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
+void TCostEditFm::FormCreate(widgets::TObject* Sender) {
+  TToolWindowBase::FormCreate(Sender);
   TranslateForm::LanguageObject(this);
-}
-
-void TCostEditFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
 }
 
 void TCostEditFm::ComboBox1Change(widgets::TObject*) {

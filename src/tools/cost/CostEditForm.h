@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TButton;
@@ -21,7 +21,7 @@ namespace vexa::CostEditForm {
 
 // Caption "Vexa" (translatable, section "TCostEditFm"), single border, on top, centred,
 // key preview. "OK" confirms (mrOk); Escape cancels.
-class TCostEditFm : public widgets::TForm {
+class TCostEditFm : public ToolWindow::TModalToolWindow<TCostEditFm> {
   VEXA_CLASS(TCostEditFm, TForm)
 
  public:
@@ -29,8 +29,6 @@ class TCostEditFm : public widgets::TForm {
 
   // Tool-window style, one more pixel of client height, key preview, translation.
   void FormCreate(widgets::TObject* Sender);
-  // Escape (27) closes the dialog as cancelled.
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
   // A material name picked (or typed): its "Cost" in INIFileSheet (100 when the key is
   // missing), shown per metre or per inch.
   void ComboBox1Change(widgets::TObject* Sender);

@@ -20,6 +20,7 @@
 #include "tools/cost/EdgeSnap.h"
 #include "tools/cost/ReportCells.h"
 #include "tools/cost/SaveListViewUnit.h"
+#include "tools/window/FloatingWindow.h"
 #include "ui/ConvertUnits.h"
 #include "ui/ParametersLoader.h"
 #include "ui/TranslateForm.h"
@@ -87,7 +88,7 @@ widgets::TBitmap ColorIcon(widgets::TColor color, bool marked) {
   return icon;
 }
 
-TeCostFm::TeCostFm(widgets::TComponent* owner) : TForm(owner) {
+TeCostFm::TeCostFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 514, 379);
   SetBorderIcons({widgets::biSystemMenu});
 
@@ -133,14 +134,7 @@ TeCostFm::TeCostFm(widgets::TComponent* owner) : TForm(owner) {
   OKButton->OnClick = widgets::BindEvent(this, &TeCostFm::OKButtonClick);
   LayOut();
 
-  OnCreate = widgets::BindEvent(this, &TeCostFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TeCostFm::FormKeyPress);
-  OnClose = widgets::BindEvent(this, &TeCostFm::FormClose);
-  DoCreate();
-}
-
-TeCostFm::~TeCostFm() {
-  if (eCostFm == this) eCostFm = nullptr;
+  DesignDone();
 }
 
 void TeCostFm::LayOut() {
@@ -149,16 +143,6 @@ void TeCostFm::LayOut() {
   ConfButton->SetBounds(kMargin, stripTop, kButtonSize, kButtonSize);
   OKButton->SetBounds(ClientWidth() - kMargin - 75, stripTop, 75, kButtonSize);
 }
-
-void TeCostFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TeCostFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
-}
-
-void TeCostFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) { Action = widgets::caFree; }
 
 void TeCostFm::OKButtonClick(widgets::TObject*) { Close(); }
 
@@ -259,14 +243,12 @@ void makedir(const std::string& value) { ParametersLoader::MakeDir(value); }
 void AI_eCost() {
   const std::string folder = FolderOf(CostVars::INIFileMain);
   if (!files::DirectoryExists(folder)) makedir(folder);
-  auto window = std::make_unique<TeCostFm>(nullptr);
-  eCostFm = window.get();
+  // Dropped unshown when there is nothing to show.
+  FloatingWindow::TFloatingWindow<TeCostFm> window(eCostFm);
   TranslateForm::LanguageObject(eCostFm);
   CostProcedures::LoadParameters(eCostFm->P);
   CostProcedures::LoadPrices(eCostFm->PriceSheet, eCostFm->PriceService);
-  // Shown, the window frees itself when it is closed; otherwise it goes here, unshown
-  // (its destructor clears eCostFm).
-  if (PrepareForm()) window.release()->Show();
+  if (PrepareForm()) window.Show();
 }
 
 }  // namespace vexa::CostForm

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/Form.h"
 #include "platform/widgets/Graphics.h"
 #include "tools/cost/CostVars.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TBitBtn;
@@ -31,21 +31,14 @@ namespace vexa::CostForm {
 extern std::array<std::int32_t, CostVars::kColumnCount> ColumnWidth;
 
 // Caption "Vexa" (translatable, section "TeCostFm"), client 514 x 379 until the report
-// sizes it, single border with only the close box, centred, on top, key preview.
-class TeCostFm : public widgets::TForm {
+// sizes it, single border with only the close box, centred, on top, key preview. Escape
+// closes it; a closed report is freed.
+class TeCostFm : public ToolWindow::TFloatingToolWindow<TeCostFm> {
   VEXA_CLASS(TeCostFm, TForm)
 
  public:
   explicit TeCostFm(widgets::TComponent* owner);
-  // Clears eCostFm when it refers to this window.
-  ~TeCostFm() override;
 
-  // Tool-window style, one more pixel of client height, key preview.
-  void FormCreate(widgets::TObject* Sender);
-  // Escape (27) closes the window.
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
-  // A closed report is freed.
-  void FormClose(widgets::TObject* Sender, widgets::TCloseAction& Action);
   void OKButtonClick(widgets::TObject* Sender);
   // Opens PopupMenu1 at the mouse position.
   void ConfButtonClick(widgets::TObject* Sender);

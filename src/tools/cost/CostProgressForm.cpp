@@ -9,7 +9,7 @@ namespace vexa::CostProgressForm {
 bool StopCollectProcess = false;
 TCostProgressFm* CostProgressFm = nullptr;
 
-TCostProgressFm::TCostProgressFm(widgets::TComponent* owner) : TForm(owner) {
+TCostProgressFm::TCostProgressFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 300, 63);
   SetBorderIcons({widgets::biSystemMenu});
 
@@ -19,17 +19,7 @@ TCostProgressFm::TCostProgressFm(widgets::TComponent* owner) : TForm(owner) {
   Button1->SetCaption("Отмена");
   Button1->OnClick = widgets::BindEvent(this, &TCostProgressFm::Button1Click);
 
-  CostProgressFm = this;
-  OnCreate = widgets::BindEvent(this, &TCostProgressFm::FormCreate);
-  DoCreate();
-}
-
-TCostProgressFm::~TCostProgressFm() {
-  if (CostProgressFm == this) CostProgressFm = nullptr;
-}
-
-void TCostProgressFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
+  DesignDone();
 }
 
 void TCostProgressFm::Button1Click(widgets::TObject*) { StopCollectProcess = true; }

@@ -2,7 +2,7 @@
 // items; its one button asks the collection to stop.
 #pragma once
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TButton;
@@ -16,16 +16,12 @@ extern bool StopCollectProcess;
 
 // Caption "Vexa" (not translated), client 300 x 63, single border, on top, centred, key
 // preview. No key handler: only the button cancels.
-class TCostProgressFm : public widgets::TForm {
+class TCostProgressFm : public ToolWindow::TBusyWindow<TCostProgressFm> {
   VEXA_CLASS(TCostProgressFm, TForm)
 
  public:
   explicit TCostProgressFm(widgets::TComponent* owner);
-  // Clears CostProgressFm when it refers to this window.
-  ~TCostProgressFm() override;
 
-  // Tool-window style, one more pixel of client height, key preview.
-  void FormCreate(widgets::TObject* Sender);
   // Sets StopCollectProcess.
   void Button1Click(widgets::TObject* Sender);
 

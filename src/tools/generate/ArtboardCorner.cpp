@@ -1,7 +1,10 @@
 #include "tools/generate/ArtboardCorner.h"
 
 #include "collector/ShapeData.h"
+#include "dialogs/VexaDialogs.h"
 #include "host/IllustratorTLB.h"
+#include "ui/MessageIndex.h"
+#include "ui/TranslateForm.h"
 
 namespace vexa::ArtboardCorner {
 
@@ -22,6 +25,16 @@ bool ReadActiveArtboard() {
   } catch (const Illustrator_TLB::EHostError&) {
     return false;
   }
+}
+
+bool DocumentWithArtboard() {
+  if (!IllustratorTLB::CreateAI().DocumentCreated) {
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[MessageIndex::kCreateDocument]);
+    return false;
+  }
+  // Without the artboard the pattern has no place to go: better nothing than lines
+  // somewhere the user does not expect them.
+  return ReadActiveArtboard();
 }
 
 void PlaceOnArtboardCorner(Illustrator_TLB::IPageItem& item) {

@@ -8,10 +8,12 @@
 #include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
+#include "tools/generate/CropMarks.h"
 #include "tools/generate/CropVars.h"
-#include "tools/generate/OptionRows.h"
+#include "tools/window/OptionWindow.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
-#include "ui/ParametersLoader.h"
+#include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
 
@@ -25,24 +27,24 @@ TCropFm* CropFm = nullptr;
 
 namespace {
 
+using CropMarks::kCircleSize;
+using CropMarks::TMarkSizes;
+using CropMarks::TReferenceBox;
 using Illustrator_TLB::TPoint;
 using IllustratorTLB::PSP;
-using VexaNumericEdit::TVexaNumericEditDesign;
-using OptionRows::AddCaption;
-using OptionRows::AddField;
-using OptionRows::AddList;
+using ControlRows::AddCaption;
+using ControlRows::AddField;
+using ControlRows::AddList;
+using ControlRows::LengthDesign;
 
 const char* const kSection = "Main";
 // Items of Method.
 constexpr int kStandart = 0;
 constexpr int kRoland = 1;
-// "Roland": how far the marks stand off the selection, and the circles' diameter (mm).
-constexpr double kRolandMargin = 10;
-constexpr double kCircleSize = 10;
 // Stroke width of the marks (mm).
 constexpr double kMarkStrokeWidth = 0.5;
 // The rows of a group box: captions 80 wide, fields from x 96, 145 wide.
-OptionRows::TOptionBox RowsOf(TCropFm& window, widgets::TGroupBox* group) { return {&window, group, 80, 96, 145}; }
+ControlRows::TRows RowsOf(TCropFm& window, widgets::TGroupBox* group) { return {&window, group, 12, 80, 96, 145, 3}; }
 
 using widgets::Place;
 
@@ -50,67 +52,6 @@ widgets::TGroupBox* AddGroup(TCropFm& window, const char* name, const char* capt
   auto* group = Place<widgets::TGroupBox>(&window, &window, name, 8, top, 251, height);
   group->SetCaption(caption);
   return group;
-}
-
-// The gaps' and the arms' fields: whole millimetres, converted with the unit.
-TVexaNumericEditDesign LengthDesign(double minValue, double maxValue, double value) {
-  TVexaNumericEditDesign design;
-  design.Decimal = 0;
-  design.ValueType = VexaNumericEdit::vtFloat;
-  design.MinValue = minValue;
-  design.MaxValue = maxValue;
-  design.Value = value;
-  design.EnableConvert = true;
-  return design;
-}
-
-// What the user entered, millimetres.
-struct TMarkSizes {
-  double pl = 0, pr = 0, pb = 0, pt = 0;  // gaps outside the box
-  double pw = 0, ph = 0;                  // arm lengths
-};
-
-// The box the marks stand on: left edge, bottom edge, width, height (mm).
-struct TReferenceBox {
-  double x = 0, y = 0, w = 0, h = 0;
-};
-
-TReferenceBox ReferenceBox(const CollectorForm::TBoundRect& B, bool roland) {
-  TReferenceBox box{B.Left, B.Bottom, B.Right - B.Left, B.Top - B.Bottom};
-  if (roland) {
-    box.x -= kRolandMargin;
-    box.y -= kRolandMargin;
-    box.w += 2 * kRolandMargin;
-    box.h += 2 * kRolandMargin;
-  }
-  return box;
-}
-
-// The four marks in drawing order (bottom-left, top-left, bottom-right, top-right), each
-// as the end of its horizontal arm, its vertex and the end of its vertical arm (mm). Both
-// arms point away from the box.
-std::array<std::vector<TPoint>, 4> Marks(const TReferenceBox& b, const TMarkSizes& s) {
-  const double left = b.x - s.pl, right = b.x + b.w + s.pr;
-  const double bottom = b.y - s.pb, top = b.y + b.h + s.pt;
-  return {{
-      {{left - s.pw, bottom}, {left, bottom}, {left, bottom - s.ph}},
-      {{left - s.pw, top}, {left, top}, {left, top + s.ph}},
-      {{right + s.pw, bottom}, {right, bottom}, {right, bottom - s.ph}},
-      {{right + s.pw, top}, {right, top}, {right, top + s.ph}},
-  }};
-}
-
-// The circles' top-left corners (x left, y top; mm), in the marks' order: each in the
-// quarter by its mark's vertex that faces the inside of the box.
-std::array<TPoint, 4> CircleCorners(const TReferenceBox& b, const TMarkSizes& s) {
-  const double left = b.x - s.pl, right = b.x + b.w + s.pr;
-  const double bottom = b.y - s.pb, top = b.y + b.h + s.pt;
-  return {{
-      {left, bottom + kCircleSize},
-      {left, top},
-      {right - kCircleSize, bottom + kCircleSize},
-      {right - kCircleSize, top},
-  }};
 }
 
 std::vector<TPoint> ToPoints(std::vector<TPoint> millimetres) {
@@ -136,8 +77,8 @@ void DrawCropMarks(const TReferenceBox& box, const TMarkSizes& sizes, bool rolan
   const auto layer = document->ActiveLayer();
   const auto marks = layer->CompoundPathItems()->Add();
   const auto circles = roland ? layer->CompoundPathItems()->Add() : nullptr;
-  const auto markPaths = Marks(box, sizes);
-  const auto circleCorners = CircleCorners(box, sizes);
+  const auto markPaths = CropMarks::Marks(box, sizes);
+  const auto circleCorners = CropMarks::CircleCorners(box, sizes);
   for (std::size_t k = 0; k < markPaths.size(); ++k) {
     const auto mark = marks->PathItems()->Add();
     mark->SetFilled(false);
@@ -162,53 +103,39 @@ void DrawCropMarks(const TReferenceBox& box, const TMarkSizes& sizes, bool rolan
 
 }  // namespace
 
-TCropFm::TCropFm(widgets::TComponent* owner) : TForm(owner) {
+TCropFm::TCropFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 267, 375);
 
   GroupBox1 = AddGroup(*this, "GroupBox1", "Options", 6, 82);
-  const OptionRows::TOptionBox options = RowsOf(*this, GroupBox1);
+  const ControlRows::TRows options = RowsOf(*this, GroupBox1);
   Label1 = AddCaption(options, "Label1", "Method", 20);
   Method = AddList(options, "Method", 20, {"Standart", "Roland"});
   Label8 = AddCaption(options, "Label8", "Units", 48);
   Units = AddList(options, "Units", 48, {"mm", "M", "inch"});
 
   GroupBox2 = AddGroup(*this, "GroupBox2", "Gap", 94, 138);
-  const OptionRows::TOptionBox gaps = RowsOf(*this, GroupBox2);
+  const ControlRows::TRows gaps = RowsOf(*this, GroupBox2);
   Label2 = AddCaption(gaps, "Label2", "Left", 20);
-  PL = AddField(gaps, "PL", 20, LengthDesign(0, 10000, 0));
+  PL = AddField(gaps, "PL", 20, LengthDesign(0, 0, 10000, 0));
   Label3 = AddCaption(gaps, "Label3", "Right", 48);
-  PR = AddField(gaps, "PR", 48, LengthDesign(0, 10000, 0));
+  PR = AddField(gaps, "PR", 48, LengthDesign(0, 0, 10000, 0));
   Label4 = AddCaption(gaps, "Label4", "Bottom", 76);
-  PB = AddField(gaps, "PB", 76, LengthDesign(0, 10000, 0));
+  PB = AddField(gaps, "PB", 76, LengthDesign(0, 0, 10000, 0));
   Label5 = AddCaption(gaps, "Label5", "Top", 104);
-  PT = AddField(gaps, "PT", 104, LengthDesign(0, 10000, 0));
+  PT = AddField(gaps, "PT", 104, LengthDesign(0, 0, 10000, 0));
 
   GroupBox3 = AddGroup(*this, "GroupBox3", "Cross length", 238, 82);
-  const OptionRows::TOptionBox arms = RowsOf(*this, GroupBox3);
+  const ControlRows::TRows arms = RowsOf(*this, GroupBox3);
   Label6 = AddCaption(arms, "Label6", "Width", 20);
-  PW = AddField(arms, "PW", 20, LengthDesign(1, 100, 10));
+  PW = AddField(arms, "PW", 20, LengthDesign(0, 1, 100, 10));
   Label7 = AddCaption(arms, "Label7", "Height", 48);
-  PH = AddField(arms, "PH", 48, LengthDesign(1, 100, 10));
+  PH = AddField(arms, "PH", 48, LengthDesign(0, 1, 100, 10));
 
-  OptionRows::AddOkCancel(*this, 103, 340, Button2, Button1);
+  ControlRows::AddOkCancel(*this, 103, 340, "Button2", "Button1", Button2, Button1);
 
   Method->OnChange = widgets::BindEvent(this, &TCropFm::MethodChange);
   Units->OnChange = widgets::BindEvent(this, &TCropFm::UnitsChange);
-  OnCreate = widgets::BindEvent(this, &TCropFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TCropFm::FormKeyPress);
-  DoCreate();
-}
-
-TCropFm::~TCropFm() {
-  if (CropFm == this) CropFm = nullptr;
-}
-
-void TCropFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TCropFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
+  DesignDone();
 }
 
 void TCropFm::MethodChange(widgets::TObject*) {
@@ -223,7 +150,7 @@ void TCropFm::UnitsChange(widgets::TObject*) {
 
 void AI_CropMark() {
   if (IllustratorTLB::CreateAI().ShapeCount == 0) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[1]);
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[MessageIndex::kSelectObjects]);
     return;
   }
   CollectorForm::CollectShapeDataSetParameters(false, false, false, false);
@@ -233,30 +160,22 @@ void AI_CropMark() {
   if (CollectorForm::clD.count == 0) return;
   const CollectorForm::TBoundRect B = CollectorForm::clD.BoundBox;
 
-  const widgets::TCommandWindow<TCropFm> shown(CropFm);
-  TCropFm& window = *shown;
-  TranslateForm::LanguageObject(&window);
-  ParametersLoader::LoadSaveParameters(&window, CropVars::INIFileName, kSection, true, ParametersLoader::plLoad);
-  window.UnitsChange(window.Units);
-  window.MethodChange(window.Method);
-
-  if (window.ShowModal() != widgets::mrOk) return;
-  ParametersLoader::LoadSaveParameters(&window, CropVars::INIFileName, kSection, true, ParametersLoader::plSave);
-  TMarkSizes sizes;
-  sizes.pl = window.PL->Value();
-  sizes.pr = window.PR->Value();
-  sizes.pb = window.PB->Value();
-  sizes.pt = window.PT->Value();
-  sizes.pw = window.PW->Value();
-  sizes.ph = window.PH->Value();
-  // Only item 1 is "Roland"; any other (none restored) draws the plain marks.
-  const bool roland = window.Method->ItemIndex() == kRoland;
-
-  try {
-    DrawCropMarks(ReferenceBox(B, roland), sizes, roland);
-  } catch (const Illustrator_TLB::EHostError&) {
-    // The marks made so far stay; the user sees no message.
-  }
+  const auto prepare = [](TCropFm& window) {
+    window.UnitsChange(window.Units);
+    window.MethodChange(window.Method);
+  };
+  OptionWindow::RunOptionWindow(CropFm, {CropVars::INIFileName, kSection}, nullptr, prepare, [&B](TCropFm& window) {
+    TMarkSizes sizes;
+    sizes.pl = window.PL->Value();
+    sizes.pr = window.PR->Value();
+    sizes.pb = window.PB->Value();
+    sizes.pt = window.PT->Value();
+    sizes.pw = window.PW->Value();
+    sizes.ph = window.PH->Value();
+    // Only item 1 is "Roland"; any other (none restored) draws the plain marks.
+    const bool roland = window.Method->ItemIndex() == kRoland;
+    DrawCropMarks(CropMarks::ReferenceBox(B, roland), sizes, roland);
+  });
 }
 
 }  // namespace vexa::CropForm

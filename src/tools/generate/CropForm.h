@@ -5,7 +5,7 @@
 // lengths set the marks' size.
 #pragma once
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TButton;
@@ -21,17 +21,12 @@ namespace vexa::CropForm {
 
 // Caption "Vexa", single border, on top, centred, key preview, client 267 x 375 (one
 // pixel more once created). Escape closes it with Cancel.
-class TCropFm : public widgets::TForm {
+class TCropFm : public ToolWindow::TModalToolWindow<TCropFm> {
   VEXA_CLASS(TCropFm, TForm)
 
  public:
   explicit TCropFm(widgets::TComponent* owner);
-  ~TCropFm() override;
 
-  // Tool-window style, client height + 1, key preview.
-  void FormCreate(widgets::TObject* Sender);
-  // Escape (27) closes the window.
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
   // The arm lengths can be edited only with "Standart"; "Roland" still uses them.
   void MethodChange(widgets::TObject* Sender);
   // Shows the lengths in the unit of Units (item 0 mm, 1 M, 2 inch), 0 base digits; no

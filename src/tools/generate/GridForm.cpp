@@ -1,6 +1,5 @@
 #include "tools/generate/GridForm.h"
 
-#include "dialogs/VexaDialogs.h"
 #include "host/IllustratorTLB.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/ComboBox.h"
@@ -8,11 +7,11 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
 #include "tools/generate/ArtboardCorner.h"
+#include "tools/generate/GridLines.h"
 #include "tools/generate/GridVars.h"
-#include "tools/generate/OptionRows.h"
+#include "tools/window/OptionWindow.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
-#include "ui/ParametersLoader.h"
-#include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
 
 #include <cmath>
@@ -25,79 +24,26 @@ TGridFm* GridFm = nullptr;
 
 namespace {
 
-using Illustrator_TLB::TPoint;
-using IllustratorTLB::PSP;
-using VexaNumericEdit::TVexaNumericEditDesign;
-using OptionRows::AddCaption;
-using OptionRows::AddField;
-using OptionRows::AddList;
+using ControlRows::AddCaption;
+using ControlRows::AddField;
+using ControlRows::AddList;
 
 const char* const kSection = "Main";
 
 using widgets::Place;
 
-TVexaNumericEditDesign SizeDesign() {
-  TVexaNumericEditDesign design;
-  design.Decimal = 0;
-  design.ValueType = VexaNumericEdit::vtFloat;
-  design.MinValue = 1;
-  design.MaxValue = 10000;
-  design.Value = 50;
-  design.EnableConvert = true;
-  return design;
-}
-
-TVexaNumericEditDesign CountDesign() {
-  TVexaNumericEditDesign design;
-  design.ValueType = VexaNumericEdit::vtInteger;
-  design.MinValue = 1;
-  design.MaxValue = 10000;
-  design.Value = 10;
-  return design;
-}
-
-// GC columns of GW and GR rows of GH millimetres.
-struct TCells {
-  double GW = 0;
-  double GH = 0;
-  std::int32_t GC = 0;
-  std::int32_t GR = 0;
-};
-
-// The grid's lines as two-point paths in points: the GR + 1 horizontal lines from the
-// bottom up, then the GC + 1 vertical lines from the left, each in the opposite
-// direction of the one before so that the cutter goes on where it stopped.
-std::vector<std::vector<TPoint>> GridLines(const TCells& cells) {
-  const double X = cells.GC * cells.GW / PSP;
-  const double Y = cells.GR * cells.GH / PSP;
-  std::vector<std::vector<TPoint>> lines;
-  for (std::int32_t i = 0; i <= cells.GR; ++i) {
-    const double y = i * cells.GH / PSP;
-    if (i % 2 == 0) {
-      lines.push_back({{0, y}, {X, y}});
-    } else {
-      lines.push_back({{X, y}, {0, y}});
-    }
-  }
-  for (std::int32_t j = 0; j <= cells.GC; ++j) {
-    const double x = j * cells.GW / PSP;
-    if (j % 2 == 0) {
-      lines.push_back({{x, 0}, {x, Y}});
-    } else {
-      lines.push_back({{x, Y}, {x, 0}});
-    }
-  }
-  return lines;
-}
+// The cell sizes: whole millimetres; the counts.
+VexaNumericEdit::TVexaNumericEditDesign SizeDesign() { return ControlRows::LengthDesign(0, 1, 10000, 50); }
+VexaNumericEdit::TVexaNumericEditDesign CountDesign() { return ControlRows::CountDesign(1, 10000, 10); }
 
 }  // namespace
 
-TGridFm::TGridFm(widgets::TComponent* owner) : TForm(owner) {
+TGridFm::TGridFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 262, 265);
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 6, 246, 216);
   GroupBox1->SetCaption("Grid");
-  const OptionRows::TOptionBox rows{this, GroupBox1, 100, 120, 114};
+  const ControlRows::TRows rows{this, GroupBox1, 12, 100, 120, 114, 3};
 
   Label1 = AddCaption(rows, "Label1", "Cell width", 20);
   GW = AddField(rows, "GW", 20, SizeDesign());
@@ -112,24 +58,10 @@ TGridFm::TGridFm(widgets::TComponent* owner) : TForm(owner) {
   Label5 = AddCaption(rows, "Label5", "Units", 166);
   egUnits = AddList(rows, "egUnits", 166, {"mm", "M", "inch"});
 
-  OptionRows::AddOkCancel(*this, 98, 232, Button2, Button1);
+  ControlRows::AddOkCancel(*this, 98, 232, "Button2", "Button1", Button2, Button1);
 
   egUnits->OnChange = widgets::BindEvent(this, &TGridFm::egUnitsChange);
-  OnCreate = widgets::BindEvent(this, &TGridFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TGridFm::FormKeyPress);
-  DoCreate();
-}
-
-TGridFm::~TGridFm() {
-  if (GridFm == this) GridFm = nullptr;
-}
-
-void TGridFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TGridFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
+  DesignDone();
 }
 
 void TGridFm::egUnitsChange(widgets::TObject*) {
@@ -137,40 +69,24 @@ void TGridFm::egUnitsChange(widgets::TObject*) {
 }
 
 void AI_Grid() {
-  if (!IllustratorTLB::CreateAI().DocumentCreated) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[0]);
-    return;
-  }
-  // Without the artboard the grid has no place to go: better nothing than a grid
-  // somewhere the user does not expect it.
-  if (!ArtboardCorner::ReadActiveArtboard()) return;
-
-  const widgets::TCommandWindow<TGridFm> shown(GridFm);
-  TGridFm& window = *shown;
-  TranslateForm::LanguageObject(&window);
-  ParametersLoader::LoadSaveParameters(&window, GridVars::INIFileName, kSection, true, ParametersLoader::plLoad);
-  window.egUnitsChange(window.egUnits);
-
-  if (window.ShowModal() != widgets::mrOk) return;
-  ParametersLoader::LoadSaveParameters(&window, GridVars::INIFileName, kSection, true, ParametersLoader::plSave);
-  TCells cells;
-  cells.GW = window.GW->Value();
-  cells.GH = window.GH->Value();
-  cells.GC = static_cast<std::int32_t>(std::trunc(window.GC->Value()));
-  cells.GR = static_cast<std::int32_t>(std::trunc(window.GR->Value()));
-
-  try {
-    const auto document = IllustratorTLB::ai->ActiveDocument();
-    if (!document) throw Illustrator_TLB::EHostError("ActiveDocument: no document is open");
-    const auto layer = document->ActiveLayer();
-    const auto grid = layer->CompoundPathItems()->Add();
-    const auto members = grid->PathItems();
-    for (const auto& line : GridLines(cells)) members->Add()->SetEntirePath(line);
-    ArtboardCorner::PlaceOnArtboardCorner(*grid);
-    IllustratorTLB::ai->Redraw();
-  } catch (const Illustrator_TLB::EHostError&) {
-    // The lines made so far stay; the user sees no message.
-  }
+  if (!ArtboardCorner::DocumentWithArtboard()) return;
+  OptionWindow::RunOptionWindow(
+      GridFm, {GridVars::INIFileName, kSection}, nullptr, [](TGridFm& window) { window.egUnitsChange(window.egUnits); },
+      [](TGridFm& window) {
+        GridLines::TCells cells;
+        cells.GW = window.GW->Value();
+        cells.GH = window.GH->Value();
+        cells.GC = static_cast<std::int32_t>(std::trunc(window.GC->Value()));
+        cells.GR = static_cast<std::int32_t>(std::trunc(window.GR->Value()));
+        const auto document = IllustratorTLB::ai->ActiveDocument();
+        if (!document) throw Illustrator_TLB::EHostError("ActiveDocument: no document is open");
+        const auto layer = document->ActiveLayer();
+        const auto grid = layer->CompoundPathItems()->Add();
+        const auto members = grid->PathItems();
+        for (const auto& line : GridLines::Lines(cells)) members->Add()->SetEntirePath(line);
+        ArtboardCorner::PlaceOnArtboardCorner(*grid);
+        IllustratorTLB::ai->Redraw();
+      });
 }
 
 }  // namespace vexa::GridForm

@@ -3,7 +3,7 @@
 // on the bottom-left corner of the active artboard.
 #pragma once
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TBevel;
@@ -20,17 +20,12 @@ namespace vexa::GridForm {
 
 // Caption "Vexa", single border, on top, centred, key preview, client 262 x 265 (one
 // pixel more once created). Escape closes it with Cancel.
-class TGridFm : public widgets::TForm {
+class TGridFm : public ToolWindow::TModalToolWindow<TGridFm> {
   VEXA_CLASS(TGridFm, TForm)
 
  public:
   explicit TGridFm(widgets::TComponent* owner);
-  ~TGridFm() override;
 
-  // Tool-window style, client height + 1, key preview.
-  void FormCreate(widgets::TObject* Sender);
-  // Escape (27) closes the window.
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
   // Shows the cell sizes in the unit of egUnits (item 0 mm, 1 M, 2 inch), 0 base digits;
   // no item or another one changes nothing.
   void egUnitsChange(widgets::TObject* Sender);

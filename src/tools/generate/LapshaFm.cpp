@@ -1,6 +1,5 @@
 #include "tools/generate/LapshaFm.h"
 
-#include "dialogs/VexaDialogs.h"
 #include "host/IllustratorTLB.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/CheckBoxes.h"
@@ -10,11 +9,10 @@
 #include "platform/widgets/Panels.h"
 #include "tools/generate/ArtboardCorner.h"
 #include "tools/generate/LapshaVars.h"
-#include "tools/generate/OptionRows.h"
+#include "tools/generate/WeedingLines.h"
+#include "tools/window/OptionWindow.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
-#include "ui/ExtendedFloat.h"
-#include "ui/ParametersLoader.h"
-#include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
 
 #include <cmath>
@@ -30,12 +28,12 @@ bool FilterLock = false;
 namespace {
 
 using Illustrator_TLB::IPageItem;
-using Illustrator_TLB::TPoint;
 using IllustratorTLB::PSP;
-using VexaNumericEdit::TVexaNumericEditDesign;
-using OptionRows::AddCaption;
-using OptionRows::AddField;
-using OptionRows::AddList;
+using WeedingLines::TPattern;
+using ControlRows::AddCaption;
+using ControlRows::AddField;
+using ControlRows::AddList;
+using ControlRows::LengthDesign;
 
 const char* const kSection = "Main";
 // Items of Method.
@@ -45,66 +43,6 @@ constexpr int kLines = 2;
 
 using widgets::Place;
 
-TVexaNumericEditDesign LengthDesign(double minValue, double maxValue, double value) {
-  TVexaNumericEditDesign design;
-  design.Decimal = 2;
-  design.ValueType = VexaNumericEdit::vtFloat;
-  design.MinValue = minValue;
-  design.MaxValue = maxValue;
-  design.Value = value;
-  design.EnableConvert = true;
-  return design;
-}
-
-// a x b and trunc(a / b) as the platform computes them, in extended precision, so that a
-// quotient just below a whole number is not rounded up to it before the truncation.
-double Product(double a, double b) {
-  using ConvertUnits::SoftExtended;
-  return (SoftExtended::FromDouble(a) * SoftExtended::FromDouble(b)).ToDouble();
-}
-double TruncatedQuotient(double a, double b) {
-  using ConvertUnits::SoftExtended;
-  return (SoftExtended::FromDouble(a) / SoftExtended::FromDouble(b)).Trunc().ToDouble();
-}
-
-// The pattern in its own coordinates: N + 1 horizontal lines of length X (points) at the
-// heights Y(i) = i x spacing (points from the millimetre spacing), from the bottom up.
-struct TPattern {
-  double X = 0;
-  double spacingMM = 0;
-  std::int32_t N = 0;
-  double Y(std::int32_t i) const { return i * spacingMM / PSP; }
-};
-
-// One path zigzagging up: along the bottom line, up one spacing, back along the next line.
-std::vector<TPoint> SnakePoints(const TPattern& p) {
-  std::vector<TPoint> points{{0, 0}};
-  for (std::int32_t i = 0; i <= p.N; ++i) {
-    const double x = i % 2 == 0 ? p.X : 0;
-    points.push_back({x, p.Y(i)});
-    if (i < p.N) points.push_back({x, p.Y(i + 1)});
-  }
-  return points;
-}
-
-// The horizontal lines as two-point paths, alternating in direction so that the cutter
-// goes on where it stopped; with sides, the left and the right edge follow, bottom to top.
-std::vector<std::vector<TPoint>> LinePaths(const TPattern& p, bool withSides) {
-  std::vector<std::vector<TPoint>> paths;
-  for (std::int32_t i = 0; i <= p.N; ++i) {
-    if (i % 2 == 0) {
-      paths.push_back({{0, p.Y(i)}, {p.X, p.Y(i)}});
-    } else {
-      paths.push_back({{p.X, p.Y(i)}, {0, p.Y(i)}});
-    }
-  }
-  if (withSides) {
-    paths.push_back({{0, 0}, {0, p.Y(p.N)}});
-    paths.push_back({{p.X, 0}, {p.X, p.Y(p.N)}});
-  }
-  return paths;
-}
-
 // Draws the pattern of method LM into the active layer; nothing for another method.
 std::shared_ptr<IPageItem> DrawPattern(int LM, const TPattern& pattern) {
   const auto document = IllustratorTLB::ai->ActiveDocument();
@@ -112,53 +50,48 @@ std::shared_ptr<IPageItem> DrawPattern(int LM, const TPattern& pattern) {
   const auto layer = document->ActiveLayer();
   if (LM == kSnake) {
     auto path = layer->PathItems()->Add();
-    path->SetEntirePath(SnakePoints(pattern));
+    path->SetEntirePath(WeedingLines::SnakePoints(pattern));
     return path;
   }
   if (LM != kGrid && LM != kLines) return nullptr;
   auto compound = layer->CompoundPathItems()->Add();
   const auto members = compound->PathItems();
-  for (const auto& line : LinePaths(pattern, LM == kGrid)) members->Add()->SetEntirePath(line);
+  for (const auto& line : WeedingLines::LinePaths(pattern, LM == kGrid)) members->Add()->SetEntirePath(line);
   return compound;
 }
 
 }  // namespace
 
-TLapshFm::TLapshFm(widgets::TComponent* owner) : TForm(owner) {
+TLapshFm::TLapshFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 267, 248);
 
   GroupBox1 = Place<widgets::TGroupBox>(this, this, "GroupBox1", 8, 6, 251, 199);
   GroupBox1->SetCaption("Options");
-  const OptionRows::TOptionBox rows{this, GroupBox1, 80, 96, 145};
+  const ControlRows::TRows rows{this, GroupBox1, 12, 80, 96, 145, 3};
 
   Label4 = AddCaption(rows, "Label4", "Method", 20);
   Method = AddList(rows, "Method", 20, {"Snake", "Grid", "Lines"});
   Label1 = AddCaption(rows, "Label1", "Width", 48);
-  LW = AddField(rows, "LW", 48, LengthDesign(0, 10000, 1000));
+  LW = AddField(rows, "LW", 48, LengthDesign(2, 0, 10000, 1000));
   Label2 = AddCaption(rows, "Label2", "Height", 76);
-  LH = AddField(rows, "LH", 76, LengthDesign(0.01, 1000, 5));
+  LH = AddField(rows, "LH", 76, LengthDesign(2, 0.01, 1000, 5));
 
   Label3 = Place<widgets::TRadioButton>(this, GroupBox1, "Label3", 12, 106, 80, 17);
   Label3->SetCaption("Quantity");
   Label3->SetChecked(true);
-  TVexaNumericEditDesign count;
-  count.ValueType = VexaNumericEdit::vtInteger;
-  count.MinValue = 1;
-  count.MaxValue = 5000;
-  count.Value = 50;
-  LC = AddField(rows, "LC", 104, count);
+  LC = AddField(rows, "LC", 104, ControlRows::CountDesign(1, 5000, 50));
 
   Label5 = Place<widgets::TRadioButton>(this, GroupBox1, "Label5", 12, 134, 80, 17);
   Label5->SetCaption("Fill ");
   // The designed minimum lies below every spacing, so that a restored fill is not
   // clamped before LHChange gives it the spacing as its minimum.
-  LF = AddField(rows, "LF", 132, LengthDesign(0.01, 10000, 1000));
+  LF = AddField(rows, "LF", 132, LengthDesign(2, 0.01, 10000, 1000));
   LF->SetEnabled(false);
 
   Label6 = AddCaption(rows, "Label6", "Units", 164);
   elUnits = AddList(rows, "elUnits", 164, {"mm", "M", "inch"});
 
-  OptionRows::AddOkCancel(*this, 103, 215, Button2, Button1);
+  ControlRows::AddOkCancel(*this, 103, 215, "Button2", "Button1", Button2, Button1);
 
   // Bound once the design is in place, as the designed events arrive after the
   // designed properties.
@@ -168,21 +101,7 @@ TLapshFm::TLapshFm(widgets::TComponent* owner) : TForm(owner) {
   Label3->OnClick = widgets::BindEvent(this, &TLapshFm::Label3Click);
   Label5->OnClick = widgets::BindEvent(this, &TLapshFm::Label3Click);
   elUnits->OnChange = widgets::BindEvent(this, &TLapshFm::elUnitsChange);
-  OnCreate = widgets::BindEvent(this, &TLapshFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TLapshFm::FormKeyPress);
-  DoCreate();
-}
-
-TLapshFm::~TLapshFm() {
-  if (LapshFm == this) LapshFm = nullptr;
-}
-
-void TLapshFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TLapshFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
+  DesignDone();
 }
 
 void TLapshFm::Label3Click(widgets::TObject*) {
@@ -202,9 +121,9 @@ void TLapshFm::LFChange(widgets::TObject*) {
 void TLapshFm::LHChange(widgets::TObject*) {
   if (FilterLock) return;
   LF->SetMinValue(LH->Value());
-  if (LC->Enabled()) LF->SetValue(Product(LC->Value(), LH->Value()));
+  if (LC->Enabled()) LF->SetValue(WeedingLines::FillHeight(LC->Value(), LH->Value()));
   // The spacing's limits keep it above zero; the test only guards the division.
-  if (LF->Enabled() && LH->Value() > 0) LC->SetValue(TruncatedQuotient(LF->Value(), LH->Value()));
+  if (LF->Enabled() && LH->Value() > 0) LC->SetValue(WeedingLines::SpacingsToFill(LF->Value(), LH->Value()));
 }
 
 void TLapshFm::elUnitsChange(widgets::TObject*) {
@@ -212,41 +131,23 @@ void TLapshFm::elUnitsChange(widgets::TObject*) {
 }
 
 void AI_Lapsha() {
-  if (!IllustratorTLB::CreateAI().DocumentCreated) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[0]);
-    return;
-  }
-  // Without the artboard the pattern has no place to go: better nothing than lines
-  // somewhere the user does not expect them.
-  if (!ArtboardCorner::ReadActiveArtboard()) return;
-
-  const widgets::TCommandWindow<TLapshFm> shown(LapshFm);
-  TLapshFm& window = *shown;
-  TranslateForm::LanguageObject(&window);
-  {
-    struct TFilterLockScope {
-      TFilterLockScope() { FilterLock = true; }
-      ~TFilterLockScope() { FilterLock = false; }
-    } lock;
-    ParametersLoader::LoadSaveParameters(&window, LapshaVars::INIFileName, kSection, true, ParametersLoader::plLoad);
-  }
-  window.LHChange(window.LH);
-  window.elUnitsChange(window.elUnits);
-
-  if (window.ShowModal() != widgets::mrOk) return;
-  ParametersLoader::LoadSaveParameters(&window, LapshaVars::INIFileName, kSection, true, ParametersLoader::plSave);
-  const int LM = window.Method->ItemIndex();
-  TPattern pattern;
-  pattern.N = static_cast<std::int32_t>(std::nearbyint(window.LC->Value()));
-  pattern.X = window.LW->Value() / PSP;
-  pattern.spacingMM = window.LH->Value();
-
-  try {
-    if (const auto item = DrawPattern(LM, pattern)) ArtboardCorner::PlaceOnArtboardCorner(*item);
-    IllustratorTLB::ai->Redraw();
-  } catch (const Illustrator_TLB::EHostError&) {
-    // What was drawn stays; the user sees no message.
-  }
+  if (!ArtboardCorner::DocumentWithArtboard()) return;
+  const auto prepare = [](TLapshFm& window) {
+    window.LHChange(window.LH);
+    window.elUnitsChange(window.elUnits);
+  };
+  OptionWindow::RunOptionWindow(LapshFm, {LapshaVars::INIFileName, kSection}, &FilterLock, prepare,
+                                [](TLapshFm& window) {
+                                  const int LM = window.Method->ItemIndex();
+                                  TPattern pattern;
+                                  pattern.N = static_cast<std::int32_t>(std::nearbyint(window.LC->Value()));
+                                  pattern.X = window.LW->Value() / PSP;
+                                  pattern.spacingMM = window.LH->Value();
+                                  if (const auto item = DrawPattern(LM, pattern)) {
+                                    ArtboardCorner::PlaceOnArtboardCorner(*item);
+                                  }
+                                  IllustratorTLB::ai->Redraw();
+                                });
 }
 
 }  // namespace vexa::LapshaFm

@@ -5,7 +5,7 @@
 // spacing and either the number of spacings or a height to fill.
 #pragma once
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TButton;
@@ -22,17 +22,12 @@ namespace vexa::LapshaFm {
 
 // Caption "Vexa", single border, on top, centred, key preview, client 267 x 248 (one
 // pixel more once created). Escape closes it with Cancel.
-class TLapshFm : public widgets::TForm {
+class TLapshFm : public ToolWindow::TModalToolWindow<TLapshFm> {
   VEXA_CLASS(TLapshFm, TForm)
 
  public:
   explicit TLapshFm(widgets::TComponent* owner);
-  ~TLapshFm() override;
 
-  // Tool-window style, client height + 1, key preview.
-  void FormCreate(widgets::TObject* Sender);
-  // Escape (27) closes the window.
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
   // Either radio button: the count field is enabled in count mode ("Quantity"), the fill
   // field in fill mode; then LHChange.
   void Label3Click(widgets::TObject* Sender);
@@ -40,7 +35,8 @@ class TLapshFm : public widgets::TForm {
   void LCChange(widgets::TObject* Sender);
   void LFChange(widgets::TObject* Sender);
   // Keeps count and fill consistent: the fill's minimum becomes the spacing; count mode
-  // sets fill = count x spacing, fill mode sets count = fill / spacing truncated.
+  // sets fill = count x spacing, fill mode sets count = fill / spacing truncated (a
+  // height that is a whole multiple of the spacing gives that multiple).
   // Nothing while FilterLock is set.
   void LHChange(widgets::TObject* Sender);
   // Shows the lengths in the unit of elUnits (item 0 mm, 1 M, 2 inch), 2 base digits;

@@ -2,14 +2,16 @@
 
 #include "collector/CollectorForm.h"
 #include "dialogs/VexaDialogs.h"
-#include "platform/ini/IniFile.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
+#include "tools/window/FloatingWindow.h"
+#include "tools/window/ToolSettings.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
-#include "ui/ParametersLoader.h"
+#include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
 
@@ -44,24 +46,6 @@ std::optional<TUnitChoice> UnitChoice(int itemIndex) {
   }
 }
 
-widgets::TLabel* AddLabel(TeLengthFm& window, const char* name, const char* caption, int top) {
-  auto* label = widgets::Place<widgets::TLabel>(&window, &window, name, 8, top + 3, 65, 13);
-  label->SetCaption(caption);
-  return label;
-}
-
-TVexaNumericEdit* AddNumericEdit(TeLengthFm& window, const char* name, int top, const TVexaNumericEditDesign& design) {
-  auto* edit = widgets::Place<TVexaNumericEdit>(&window, &window, name, 96, top, 120, 21);
-  VexaNumericEdit::ApplyDesign(*edit, design);
-  return edit;
-}
-
-widgets::TButton* AddButton(TeLengthFm& window, const char* name, const char* caption, int left) {
-  auto* button = widgets::Place<widgets::TButton>(&window, &window, name, left, 96, 75, 25);
-  button->SetCaption(caption);
-  return button;
-}
-
 // The sum of the collected subpaths' lengths in collection order, millimetres.
 double TotalLength(const CollectorForm::TShapeData& shapes) {
   double total = 0;
@@ -71,48 +55,28 @@ double TotalLength(const CollectorForm::TShapeData& shapes) {
   return total;
 }
 
-// Runs a save; a settings file that cannot be written is reported. True when it was saved.
-template <class Save>
-bool SavedOrReported(Save&& save) {
-  try {
-    save();
-    return true;
-  } catch (const ini::EIniFileException& error) {
-    VexaDialogs::ShowMessage(error.what());
-    return false;
-  }
-}
-
 }  // namespace
 
-TeLengthFm::TeLengthFm(widgets::TComponent* owner) : TForm(owner) {
+TeLengthFm::TeLengthFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 285, 129);
   SetBorderIcons({widgets::biSystemMenu});
 
-  TVexaNumericEditDesign length;
+  TVexaNumericEditDesign length = ControlRows::LengthDesign(4, 0, 0, 0);
   length.Text = "0,0000";
-  length.Decimal = 4;
-  length.ValueType = VexaNumericEdit::vtFloat;
-  length.EnableConvert = true;
-  TVexaNumericEditDesign price;
+  TVexaNumericEditDesign price = ControlRows::PriceDesign(0);
   price.Text = "0,00";
-  price.ValueType = VexaNumericEdit::vtFloat;
-  TVexaNumericEditDesign commonPrice = price;
+  const ControlRows::TRows rows{this, this, 8, 65, 96, 120, 3};
 
-  Label1 = AddLabel(*this, "Label1", "Curve length", 8);
-  VexaNumericEdit1 = AddNumericEdit(*this, "VexaNumericEdit1", 8, length);
-  Label2 = AddLabel(*this, "Label2", "Price", 35);
-  elCost = AddNumericEdit(*this, "elCost", 35, price);
-  Label3 = AddLabel(*this, "Label3", "Common price", 62);
-  VexaNumericEdit3 = AddNumericEdit(*this, "VexaNumericEdit3", 62, commonPrice);
+  Label1 = ControlRows::AddCaption(rows, "Label1", "Curve length", 8);
+  VexaNumericEdit1 = ControlRows::AddField(rows, "VexaNumericEdit1", 8, length);
+  Label2 = ControlRows::AddCaption(rows, "Label2", "Price", 35);
+  elCost = ControlRows::AddField(rows, "elCost", 35, price);
+  Label3 = ControlRows::AddCaption(rows, "Label3", "Common price", 62);
+  VexaNumericEdit3 = ControlRows::AddField(rows, "VexaNumericEdit3", 62, price);
+  elUnits = ControlRows::AddList(this, this, "elUnits", 222, 8, 55, {"mm", "M", "inch"});
 
-  elUnits = widgets::Place<widgets::TComboBox>(this, this, "elUnits", 222, 8, 55, 21);
-  elUnits->SetStyle(widgets::csDropDownList);
-  for (const char* unit : {"mm", "M", "inch"}) elUnits->Items().Add(unit);
-  elUnits->SetItemIndex(0);
-
-  Button3 = AddButton(*this, "Button3", "Update", 8);
-  OKButton = AddButton(*this, "OKButton", "OK", 202);
+  Button3 = ControlRows::AddButton(*this, "Button3", "Update", 8, 96, 75);
+  OKButton = ControlRows::AddButton(*this, "OKButton", "OK", 202, 96, 75);
 
   // Bound once the design is in place, as the designed events arrive after the
   // designed properties.
@@ -121,41 +85,20 @@ TeLengthFm::TeLengthFm(widgets::TComponent* owner) : TForm(owner) {
   elUnits->OnChange = widgets::BindEvent(this, &TeLengthFm::elUnitsChange);
   Button3->OnClick = widgets::BindEvent(this, &TeLengthFm::Button3Click);
   OKButton->OnClick = widgets::BindEvent(this, &TeLengthFm::OKButtonClick);
-  OnCreate = widgets::BindEvent(this, &TeLengthFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TeLengthFm::FormKeyPress);
-  OnClose = widgets::BindEvent(this, &TeLengthFm::FormClose);
-  DoCreate();
+  DesignDone();
 }
 
-TeLengthFm::~TeLengthFm() {
-  if (eLengthFm == this) eLengthFm = nullptr;
-}
-
-void TeLengthFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
-}
-
-void TeLengthFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
-}
-
-void TeLengthFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
+void TeLengthFm::FormClose(widgets::TObject* Sender, widgets::TCloseAction& Action) {
   Hide();
-  Action = widgets::caFree;
+  TToolWindowBase::FormClose(Sender, Action);
 }
 
 void TeLengthFm::OKButtonClick(widgets::TObject*) {
-  const bool saved = SavedOrReported([this] {
-    ParametersLoader::LoadSaveParameters(this, INIFileName, kSection, true, ParametersLoader::plSave);
-  });
-  if (saved) Close();
+  if (ToolSettings::SavedOrReported(this, {INIFileName, kSection})) Close();
 }
 
 void TeLengthFm::Button3Click(widgets::TObject*) {
-  const bool saved = SavedOrReported([this] {
-    ParametersLoader::LoadSaveParameters(elCost, INIFileName, kSection, true, ParametersLoader::plSave);
-  });
-  if (!saved) return;
+  if (!ToolSettings::SavedOrReported(elCost, {INIFileName, kSection})) return;
   struct TUpdateScope {
     TUpdateScope() { ItIsUpdate = true; }
     ~TUpdateScope() { ItIsUpdate = false; }
@@ -178,12 +121,14 @@ void TeLengthFm::VexaNumericEdit1KeyPress(widgets::TObject*, char16_t& Key) { Ke
 
 void AI_Perimeter(TeLengthFm* eLengthFmU) {
   const bool update = ItIsUpdate && eLengthFmU != nullptr;
+  // A new window is dropped unshown when there is nothing to show.
+  std::optional<FloatingWindow::TFloatingWindow<TeLengthFm>> opened;
   if (update) {
     eLengthFm = eLengthFmU;
   } else {
-    eLengthFm = new TeLengthFm(nullptr);
+    opened.emplace(eLengthFm);
     TranslateForm::LanguageObject(eLengthFm);
-    ParametersLoader::LoadSaveParameters(eLengthFm, INIFileName, kSection, true, ParametersLoader::plLoad);
+    ToolSettings::RestoreSettings(eLengthFm, {INIFileName, kSection});
   }
   TeLengthFm* const window = eLengthFm;
 
@@ -193,20 +138,21 @@ void AI_Perimeter(TeLengthFm* eLengthFmU) {
   const CollectorForm::TShapeData& shapes = CollectorForm::clD;
   window->D.TotalLength = TotalLength(shapes);
   if (shapes.NotCurves > 0) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[29] + std::to_string(shapes.NotCurves));
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[MessageIndex::kLostObjects] + std::to_string(shapes.NotCurves));
   }
 
-  if (window->D.TotalLength == 0) {
-    if (!update) delete window;  // never shown; the destructor clears eLengthFm
-    return;
-  }
+  if (window->D.TotalLength == 0) return;
 
   window->VexaNumericEdit1->SetValue(window->D.TotalLength);
   if (const std::optional<TUnitChoice> choice = UnitChoice(window->elUnits->ItemIndex())) {
     window->VexaNumericEdit1->SetConvertType(choice->LengthUnit);
     window->elCost->SetKoef(choice->PriceKoef);
   }
-  window->Show();
+  if (opened) {
+    opened->Show();
+  } else {
+    window->Show();
+  }
   widgets::Application().ProcessMessages();
   window->elCostChange(window->elCost);
 }

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TButton;
@@ -46,18 +46,12 @@ struct TData {
 
 // Caption "Vexa" (translatable, section "TeLengthFm"), client 285 x 129, single border with
 // only the close box, centred, on top, key preview. Escape closes it without saving.
-class TeLengthFm : public widgets::TForm {
+class TeLengthFm : public ToolWindow::TFloatingToolWindow<TeLengthFm> {
   VEXA_CLASS(TeLengthFm, TForm)
 
  public:
   explicit TeLengthFm(widgets::TComponent* owner);
-  // Clears eLengthFm when it refers to this window.
-  ~TeLengthFm() override;
 
-  // Tool-window style, one more pixel of client height, key preview.
-  void FormCreate(widgets::TObject* Sender);
-  // Escape (27) closes the window; nothing is saved.
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
   // Hides the window and releases it.
   void FormClose(widgets::TObject* Sender, widgets::TCloseAction& Action);
   // Saves every field to section "eLength", then closes. A settings file that cannot be

@@ -9,8 +9,11 @@
 #include "platform/widgets/Design.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListView.h"
+#include "tools/window/FloatingWindow.h"
+#include "tools/window/ToolSettings.h"
+#include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
-#include "ui/ParametersLoader.h"
+#include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 
 #include <cmath>
@@ -67,7 +70,7 @@ void AddRow(widgets::TListView& table, const std::string& caption, const std::op
 
 }  // namespace
 
-TScaleFm::TScaleFm(widgets::TComponent* owner) : TForm(owner) {
+TScaleFm::TScaleFm(widgets::TComponent* owner) : TToolWindow(owner) {
   widgets::DesignWindow(*this, "Vexa", 250, 240);
   SetBorderIcons({widgets::biSystemMenu});
 
@@ -85,48 +88,27 @@ TScaleFm::TScaleFm(widgets::TComponent* owner) : TForm(owner) {
   Label1 = widgets::Place<widgets::TLabel>(this, this, "Label1", 10, 166, 65, 13);
   Label1->SetCaption("Units");
 
-  esUnits = widgets::Place<widgets::TComboBox>(this, this, "esUnits", 10, 182, 140, 21);
-  esUnits->SetStyle(widgets::csDropDownList);
-  for (const char* unit : {"mm", "M", "inch", "Decimeter"}) esUnits->Items().Add(unit);
-  esUnits->SetItemIndex(0);
+  esUnits = ControlRows::AddList(this, this, "esUnits", 10, 182, 140, {"mm", "M", "inch", "Decimeter"});
 
-  Button1 = widgets::Place<widgets::TButton>(this, this, "Button1", 165, 207, 75, 25);
-  Button1->SetCaption("OK");
+  Button1 = ControlRows::AddButton(*this, "Button1", "OK", 165, 207, 75);
 
   esUnits->OnChange = widgets::BindEvent(this, &TScaleFm::esUnitsChange);
   Button1->OnClick = widgets::BindEvent(this, &TScaleFm::Button1Click);
-  OnCreate = widgets::BindEvent(this, &TScaleFm::FormCreate);
-  OnKeyPress = widgets::BindEvent(this, &TScaleFm::FormKeyPress);
-  OnClose = widgets::BindEvent(this, &TScaleFm::FormClose);
-  DoCreate();
+  DesignDone();
 }
 
-TScaleFm::~TScaleFm() {
-  if (ScaleFm == this) ScaleFm = nullptr;
-}
-
-void TScaleFm::FormCreate(widgets::TObject*) {
-  widgets::MakeToolWindow(*this);
+void TScaleFm::FormCreate(widgets::TObject* Sender) {
+  TToolWindowBase::FormCreate(Sender);
   TranslateForm::LanguageObject(this);
 }
 
-void TScaleFm::FormKeyPress(widgets::TObject*, char16_t& Key) {
-  widgets::CloseOnEscape(*this, Key);
-}
-
-void TScaleFm::FormClose(widgets::TObject*, widgets::TCloseAction& Action) {
+void TScaleFm::FormClose(widgets::TObject* Sender, widgets::TCloseAction& Action) {
   Hide();
-  Action = widgets::caFree;
+  TToolWindowBase::FormClose(Sender, Action);
 }
 
 void TScaleFm::Button1Click(widgets::TObject*) {
-  try {
-    ParametersLoader::LoadSaveParameters(esUnits, INIConfigFile, kSection, true, ParametersLoader::plSave);
-  } catch (const ini::EIniFileException& error) {
-    VexaDialogs::ShowMessage(error.what());
-    return;
-  }
-  Close();
+  if (ToolSettings::SavedOrReported(esUnits, {INIConfigFile, kSection})) Close();
 }
 
 void TScaleFm::esUnitsChange(widgets::TObject*) {
@@ -149,9 +131,10 @@ void AI_eScale() {
   const std::optional<std::int32_t> stored = StoredUnit();
   const std::int32_t unit = stored.value_or(kFirstRunUnit);
 
-  ScaleFm = new TScaleFm(nullptr);
+  // Dropped unshown when there is nothing to show.
+  FloatingWindow::TFloatingWindow<TScaleFm> opened(ScaleFm);
   TScaleFm* const window = ScaleFm;
-  ParametersLoader::LoadSaveParameters(window, INIConfigFile, kSection, true, ParametersLoader::plLoad);
+  ToolSettings::RestoreSettings(window, {INIConfigFile, kSection});
   if (!stored) window->esUnits->SetItemIndex(kFirstRunUnit);
 
   CollectorForm::CollectShapeDataSetParameters(false, false, true, false);
@@ -160,12 +143,9 @@ void AI_eScale() {
 
   const CollectorForm::TShapeData& shapes = CollectorForm::clD;
   if (shapes.NotCurves > 0) {
-    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[29] + std::to_string(shapes.NotCurves));
+    VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[MessageIndex::kLostObjects] + std::to_string(shapes.NotCurves));
   }
-  if (shapes.count == 0) {
-    delete window;  // never shown; the destructor clears ScaleFm
-    return;
-  }
+  if (shapes.count == 0) return;
 
   const TAreaSums sums = AreaSums();
   const auto caption = [](std::size_t entry) { return TranslateForm::ProcCaption(kCaptionGroup, entry); };
@@ -176,7 +156,7 @@ void AI_eScale() {
   AddRow(table, caption(2), AreaText(sums.Inner, unit));
   AddRow(table, "", std::nullopt);
   AddRow(table, caption(3), std::nullopt);
-  window->Show();
+  opened.Show();
 }
 
 }  // namespace vexa::ScaleForm

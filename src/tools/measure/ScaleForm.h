@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "platform/widgets/Form.h"
+#include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TButton;
@@ -29,19 +29,15 @@ extern std::string INIConfigFile;  // "c:\Vexa\ini\AI\Scale\Config.ini"
 
 // Caption "Vexa" (translatable, section "TScaleFm"), client 250 x 240, single border with
 // only the close box, centred, on top, key preview. Escape closes it without saving.
-class TScaleFm : public widgets::TForm {
+class TScaleFm : public ToolWindow::TFloatingToolWindow<TScaleFm> {
   VEXA_CLASS(TScaleFm, TForm)
 
  public:
   explicit TScaleFm(widgets::TComponent* owner);
-  // Clears ScaleFm when it refers to this window.
-  ~TScaleFm() override;
 
   // Tool-window style, one more pixel of client height, key preview, then the
   // translation of the window.
   void FormCreate(widgets::TObject* Sender);
-  // Escape (27) closes the window; nothing is saved.
-  void FormKeyPress(widgets::TObject* Sender, char16_t& Key);
   // Hides the window and releases it.
   void FormClose(widgets::TObject* Sender, widgets::TCloseAction& Action);
   // Saves the unit box alone, then closes. A settings file that cannot be written is

@@ -52,6 +52,16 @@ TEST_F(GenerateEndToEnd, OneSnakeLineStartsAtTheArtboardsBottomLeftCorner) {
   EXPECT_TRUE(std::filesystem::exists(folder.Root() / "ini/AI/Lapsha/Config.ini"));
 }
 
+TEST_F(GenerateEndToEnd, FillingAHeightThatIsAWholeMultipleOfTheSpacingDrawsEveryLine) {
+  // 1 mm at 0.1 mm: ten spacings, eleven lines from the artboard's bottom edge up to 1 mm.
+  const std::vector<TMmPath> added = Added({"weeding", drawing, "--decimal", ".", "--set", "Method=2", "--set",
+                                            "Label5=1", "--set", "LH=0.1", "--set", "LF=1", "-o", output});
+  ASSERT_EQ(added.size(), 11u);
+  double top = 0;
+  for (const TMmPath& line : added) top = std::max(top, line.Anchors[0].Y);
+  EXPECT_NEAR(top, 1, kExactMm);
+}
+
 TEST_F(GenerateEndToEnd, AOneCellGridDrawsItsFourRulesInTurn) {
   // Defaults: cells of 50 x 50 mm from the artboard's bottom-left corner; first the
   // horizontal rules, each drawn the other way from the one before, then the vertical ones.
