@@ -8,6 +8,7 @@
 #include "platform/widgets/Design.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Timer.h"
+#include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 
 namespace vexa::CollectorForm {
@@ -63,7 +64,9 @@ void TCollectorFm::ItemProgress(int position) {
   widgets::Application().ProcessMessages();
 }
 
-void TCollectorFm::NothingSelected() { VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[1]); }
+void TCollectorFm::NothingSelected() {
+  VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[MessageIndex::kSelectObjects]);
+}
 
 void Finalization() {
   clD = TShapeData{};

@@ -11,14 +11,14 @@
 #include "platform/widgets/Design.h"
 #include "tools/cost/CostProcedures.h"
 #include "tools/cost/CostProgressForm.h"
+#include "ui/MessageIndex.h"
 #include "ui/TranslateForm.h"
 
 namespace vexa::CostProcedures {
 
-namespace {
+using namespace MessageIndex;
 
-constexpr std::size_t kSelectObjects = 1;
-constexpr std::size_t kLostObjects = 29;
+namespace {
 
 void FillCostItems(CostVars::TCostData& Data, const CostVars::TParameters& P) {
   const CollectorForm::TShapeData& shapes = CollectorForm::clD;
