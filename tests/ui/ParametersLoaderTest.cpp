@@ -267,7 +267,8 @@ TEST_F(ParametersLoaderTest, AWriteThatFailsReachesTheCallerAndKeepsEarlierValue
     LoadSaveParameters(&window, kConfig, "Main", true, plSave);
     FAIL() << "no error";
   } catch (const ini::EIniFileException& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + (root.Root() / "ini/AI/Grid/Config.ini").string());
+    EXPECT_EQ(error.what(), "Unable to write to " + (root.Root() / "ini/AI/Grid/Config.ini").string() +
+                                ": a name or value that a profile line cannot hold");
   }
   EXPECT_EQ(ini::TIniFile(kConfig).ReadString("Main", "Edit1", ""), "designed");
 }

@@ -353,7 +353,8 @@ TEST_F(IniFileTest, NamesAreWrittenTrimmed) {
 TEST_F(IniFileTest, RefusesNamesAndValuesThatCannotStandInALine) {
   WriteText("[Main]\nLW=1000\n");
   TIniFile ini(kFileName);
-  const std::string message = "Unable to write to " + FilePath().string();
+  const std::string message =
+      "Unable to write to " + FilePath().string() + ": a name or value that a profile line cannot hold";
   const struct {
     const char* section;
     const char* key;
@@ -384,7 +385,7 @@ TEST_F(IniFileTest, FailedWriteThrowsAndLeavesTheFileAsItWas) {
     blocked.WriteString("Main", "LW", "1");
     FAIL() << "no exception";
   } catch (const EIniFileException& error) {
-    EXPECT_EQ(std::string(error.what()), "Unable to write to " + FilePath().string());
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + FilePath().string() + ": Is a directory");
   }
   EXPECT_TRUE(fs::is_empty(FilePath()));
   EXPECT_EQ(root_.Files(), Strings{}) << "no temporary file is left";

@@ -266,7 +266,7 @@ TEST_F(CostSettings, MovingRowsUpAndDown) {
     EXPECT_EQ(window.ecpM->ItemIndex(), 1);
     Confirm(window);
   });
-  EXPECT_EQ(Read(kSheetFile), "[C]\nCost=3\n\n[A]\nCost=1\n\n[B]\nCost=2\n");
+  EXPECT_EQ(Read(kSheetFile), "[C]\nCost=3\n[A]\nCost=1\n[B]\nCost=2\n") << "each section moves with its own lines";
 }
 
 TEST_F(CostSettings, RemovingEveryItemLeavesAFileWithoutSections) {
