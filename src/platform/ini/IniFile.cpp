@@ -36,6 +36,7 @@ struct FileStamp {
   std::int64_t modifiedSeconds = 0;
   std::int64_t modifiedNanoseconds = 0;
   std::uint64_t writes = 0;
+  bool readFailed = false;  // such a copy is never taken for the file: the next look reads again
 
   bool operator==(const FileStamp&) const = default;
 };
@@ -108,7 +109,10 @@ const TIniFile::Content& TIniFile::Load() const {
   FileStamp stamp = StampOf(path_);
   if (content_ && content_->stamp == stamp) return *content_;
   std::string text;
-  if (!stamp.exists || !files::ReadFile(path_, text)) text.clear();
+  if (stamp.exists && !files::ReadFile(path_, text)) {
+    text.clear();
+    stamp.readFailed = true;
+  }
   content_ = std::make_unique<Content>(Content{ParseIni(text), stamp});
   return *content_;
 }
