@@ -89,6 +89,26 @@ class CostSettings : public ::testing::Test {
     EXPECT_EQ(Screen().FormCount(), 0);
   }
 
+  // Adds an entry with the tool button `add`, confirms, and leaves the window with Escape
+  // when it stays open as it does after a failed write; the two messages shown.
+  std::vector<std::string> AddAndConfirmInVain(TToolButton* TCostConfigFm::*add, const std::string& name) {
+    std::vector<std::string> messages;
+    RunSettings([&](TCostConfigFm& window) {
+      AnswerItem(name, "1");
+      Click(*(window.*add));
+      for (int i = 0; i < 2; ++i) {
+        agent.Then("TDialogFm", [&](TForm& dialog) {
+          messages.push_back(Find<TLabel>(dialog, "Label1").Caption());
+          Click(Find<TButton>(dialog, "Button1"));
+        });
+      }
+      Click(*window.Button1);
+      EXPECT_TRUE(window.Visible());
+      PressKey(window, 27);
+    });
+    return messages;
+  }
+
   testing::TempSettingsRoot root;
   testing::DecimalSeparatorScope point{'.'};
   TScriptedAgent agent;
@@ -335,20 +355,7 @@ TEST_F(CostSettings, CancelEscapeAndTitleBarWriteNothing) {
 TEST_F(CostSettings, AFileThatCannotBeWrittenIsReportedAndTheWindowStaysOpen) {
   root.Write("ini/AI/Cost/Config.ini", "");
   std::filesystem::create_directory(root.Root() / kCutFile);  // a folder where the file should be
-  std::vector<std::string> messages;
-  RunSettings([&](TCostConfigFm& window) {
-    AnswerItem("Cut", "1");
-    Click(*window.ToolButton1);
-    for (int i = 0; i < 2; ++i) {
-      agent.Then("TDialogFm", [&](TForm& dialog) {
-        messages.push_back(Find<TLabel>(dialog, "Label1").Caption());
-        Click(Find<TButton>(dialog, "Button1"));
-      });
-    }
-    Click(*window.Button1);
-    EXPECT_TRUE(window.Visible());
-    PressKey(window, 27);
-  });
+  const std::vector<std::string> messages = AddAndConfirmInVain(&TCostConfigFm::ToolButton1, "Cut");
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1].rfind("Unable to write to ", 0), 0u) << messages[1];
 }
@@ -407,26 +414,13 @@ TEST_F(CostSettings, TwoWindowsAddingAnEntryEachKeepBoth) {
 TEST_F(CostSettings, AFullDiskKeepsTheOldListAndTheMessageSaysWhy) {
   root.Write(kSheetFile, kShopSheet);
   root.Write("ini/AI/Cost/Config.ini", "");
-  std::vector<std::string> messages;
   const testing::TFileStepScope full([this](files::TFileStep step) {
     // Room for the small settings file, none for the price list.
     return step == files::TFileStep::Sync && std::filesystem::exists(root.Root() / "ini/AI/Cost/Sheet.ini.lock")
                ? ENOSPC
                : 0;
   });
-  RunSettings([&](TCostConfigFm& window) {
-    AnswerItem("Vinyl", "15");
-    Click(*window.ToolButton4);
-    for (int i = 0; i < 2; ++i) {
-      agent.Then("TDialogFm", [&](TForm& dialog) {
-        messages.push_back(Find<TLabel>(dialog, "Label1").Caption());
-        Click(Find<TButton>(dialog, "Button1"));
-      });
-    }
-    Click(*window.Button1);
-    EXPECT_TRUE(window.Visible());
-    PressKey(window, 27);
-  });
+  const std::vector<std::string> messages = AddAndConfirmInVain(&TCostConfigFm::ToolButton4, "Vinyl");
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1],
             "Unable to write to " + (root.Root() / kSheetFile).string() + ": No space left on device");
