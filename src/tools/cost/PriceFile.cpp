@@ -17,8 +17,11 @@ using ini::IniLines;
 
 constexpr const char* kCostKey = "Cost";
 
-// The lines of one section of the new file, its header first.
-using TBlock = std::vector<IniLine>;
+// The lines of one section of the new file: comments about it, its header, its keys.
+struct TBlock {
+  std::vector<IniLine> lines;
+  std::size_t header = 0;
+};
 
 IniLine MadeLine(std::string text, const std::string& lineEnding) {
   IniLine line;
@@ -30,28 +33,40 @@ IniLine MadeLine(std::string text, const std::string& lineEnding) {
 std::string CostLine(const std::string& key, const std::string& cost) { return key + "=" + cost; }
 
 TBlock NewSection(const TPriceRow& row, const std::string& lineEnding) {
-  return {MadeLine("[" + row.Name + "]", lineEnding), MadeLine(CostLine(kCostKey, row.Cost), lineEnding)};
+  return {{MadeLine("[" + row.Name + "]", lineEnding), MadeLine(CostLine(kCostKey, row.Cost), lineEnding)}, 0};
+}
+
+// Where a section's lines begin: at the comments right above its header, which are about
+// it; comments above the first section are about the file and stay first.
+std::size_t SectionStart(const IniLines& now, std::size_t section) {
+  std::size_t start = now.sections[section].header;
+  if (section == 0) return start;
+  while (start > now.sections[section - 1].header + 1 && now.lines[start - 1].kind == IniLineKind::Comment) --start;
+  return start;
 }
 
 TBlock SectionOnDisk(const IniLines& now, std::size_t section) {
-  const ini::IniSection& found = now.sections[section];
-  return TBlock(now.lines.begin() + static_cast<std::ptrdiff_t>(found.header),
-                now.lines.begin() + static_cast<std::ptrdiff_t>(found.end));
+  const std::size_t start = SectionStart(now, section);
+  const std::size_t end = section + 1 < now.sections.size() ? SectionStart(now, section + 1) : now.lines.size();
+  return TBlock{std::vector<IniLine>(now.lines.begin() + static_cast<std::ptrdiff_t>(start),
+                                     now.lines.begin() + static_cast<std::ptrdiff_t>(end)),
+                now.sections[section].header - start};
 }
 
 // The first "Cost" line gets the new price (keeping the key as the file spells it); a
 // section without one gets it after its last non-blank line.
 void SetCost(TBlock& block, const std::string& cost, const std::string& lineEnding) {
   const std::string costKey = ini::FoldName(kCostKey);
-  for (std::size_t i = 1; i < block.size(); ++i) {
-    if (block[i].kind == IniLineKind::Key && ini::FoldName(block[i].name) == costKey) {
-      block[i].text = CostLine(block[i].name, cost);
+  std::vector<IniLine>& lines = block.lines;
+  for (std::size_t i = block.header + 1; i < lines.size(); ++i) {
+    if (lines[i].kind == IniLineKind::Key && ini::FoldName(lines[i].name) == costKey) {
+      lines[i].text = CostLine(lines[i].name, cost);
       return;
     }
   }
-  std::size_t position = block.size();
-  while (position > 1 && block[position - 1].kind == IniLineKind::Blank) --position;
-  block.insert(block.begin() + static_cast<std::ptrdiff_t>(position), MadeLine(CostLine(kCostKey, cost), lineEnding));
+  std::size_t position = lines.size();
+  while (position > block.header + 1 && lines[position - 1].kind == IniLineKind::Blank) --position;
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position), MadeLine(CostLine(kCostKey, cost), lineEnding));
 }
 
 bool Unchanged(const std::vector<TPriceRow>& opened, const std::vector<TPriceRow>& edited) {
@@ -141,8 +156,9 @@ std::string MergedPriceText(const IniLines& now, const std::vector<TPriceRow>& o
     } else {
       blocks[r] = SectionOnDisk(now, static_cast<std::size_t>(section));
       if (renamed) {
-        (*blocks[r])[0].text = "[" + row.Name + "]";
-        (*blocks[r])[0].name = row.Name;
+        IniLine& header = blocks[r]->lines[blocks[r]->header];
+        header.text = "[" + row.Name + "]";
+        header.name = row.Name;
       }
       if (repriced) SetCost(*blocks[r], row.Cost, now.lineEnding);
     }
@@ -165,17 +181,17 @@ std::string MergedPriceText(const IniLines& now, const std::vector<TPriceRow>& o
     othersAfter[slot].push_back(j);
   }
 
-  const std::size_t firstHeader = now.sections.empty() ? now.lines.size() : now.sections.front().header;
-  std::vector<IniLine> lines(now.lines.begin(), now.lines.begin() + static_cast<std::ptrdiff_t>(firstHeader));
+  const std::size_t firstSection = now.sections.empty() ? now.lines.size() : SectionStart(now, 0);
+  std::vector<IniLine> lines(now.lines.begin(), now.lines.begin() + static_cast<std::ptrdiff_t>(firstSection));
   auto addOthers = [&](std::size_t slot) {
     for (std::size_t j : othersAfter[slot]) {
       const TBlock block = SectionOnDisk(now, j);
-      lines.insert(lines.end(), block.begin(), block.end());
+      lines.insert(lines.end(), block.lines.begin(), block.lines.end());
     }
   };
   addOthers(0);
   for (std::size_t r = 0; r < edited.size(); ++r) {
-    if (blocks[r]) lines.insert(lines.end(), blocks[r]->begin(), blocks[r]->end());
+    if (blocks[r]) lines.insert(lines.end(), blocks[r]->lines.begin(), blocks[r]->lines.end());
     addOthers(r + 1);
   }
   return Joined(now, lines);

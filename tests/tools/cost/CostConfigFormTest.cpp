@@ -391,8 +391,8 @@ TEST_F(CostSettings, ChangingAnEntryKeepsTheShopsOwnLines) {
     Confirm(window);
   });
   EXPECT_EQ(Read(kSheetFile),
-            "; negotiated 2024\n[Film]\nCost = 0.0200\nWidth=1370\n[Banner 510]\nSupplier=ACME\nCost=0.015\n\n"
-            "; glossy only\n");
+            "; negotiated 2024\n; glossy only\n[Film]\nCost = 0.0200\nWidth=1370\n[Banner 510]\nSupplier=ACME\n"
+            "Cost=0.015\n\n");
 }
 
 TEST_F(CostSettings, TwoWindowsAddingAnEntryEachKeepBoth) {
@@ -408,7 +408,7 @@ TEST_F(CostSettings, TwoWindowsAddingAnEntryEachKeepBoth) {
   Confirm(first);
   Confirm(second);
   EXPECT_EQ(Read(kSheetFile),
-            "; negotiated 2024\n[Film]\nCost = 0.0200\nWidth=1370\n[Vinyl]\nCost=0.015\n[Mesh]\nCost=0.02\n");
+            "; negotiated 2024\n; glossy only\n[Film]\nCost = 0.0200\nWidth=1370\n[Vinyl]\nCost=0.015\n[Mesh]\nCost=0.02\n");
 }
 
 TEST_F(CostSettings, AFullDiskKeepsTheOldListAndTheMessageSaysWhy) {

@@ -112,6 +112,14 @@ TEST(MergedPriceText, KeepsWhatAnotherWindowSavedMeanwhile) {
   for (const auto& c : cases) EXPECT_EQ(Merged(c.now, opened, c.edited), c.expected) << c.what;
 }
 
+TEST(MergedPriceText, CommentsRightAboveASectionGoWithIt) {
+  const std::string now = "; the file's own note\n[A]\nCost=1\n\n; about B\n; and more\n[B]\nCost=2\n; inside B\n";
+  const Rows opened = Opened({{"A", "1"}, {"B", "2"}});
+  EXPECT_EQ(Merged(now, opened, {{"B", "2", 1}, {"A", "1", 0}}),
+            "; the file's own note\n; about B\n; and more\n[B]\nCost=2\n; inside B\n[A]\nCost=1\n\n");
+  EXPECT_EQ(Merged(now, opened, {{"A", "1", 0}}), "; the file's own note\n[A]\nCost=1\n\n");
+}
+
 TEST(MergedPriceText, KeepsTheFilesByteOrderMarkAndLineEnds) {
   const std::string now = "\xEF\xBB\xBF[A]\r\nCost=1\r\n[B]\r\nCost=3";
   const Rows opened = Opened({{"A", "1"}, {"B", "3"}});
