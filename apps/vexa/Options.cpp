@@ -37,8 +37,8 @@ with its OK button. The remaining actions go to the open windows, newest first. 
 every open window is printed and closed; the document is saved to -o FILE, or over
 DOCUMENT when the command changed it.
 
-Exit status: 0 the command ran, 1 the document could not be read or written or the command
-failed, 2 wrong usage.)";
+Exit status: 0 the command ran, 1 the document could not be read or written, a file the run
+meant to write (settings, price list, CSV) was not written or the command failed, 2 wrong usage.)";
 
 // Each command line name with its number, and the numbers that repeat its row:
 // "length (2)", ..., "about (50; also 51, 52, 53)".

@@ -14,6 +14,7 @@
 #include "host/document/Document.h"
 #include "host/svg/SvgFile.h"
 #include "platform/files/Files.h"
+#include "platform/files/WriteFailures.h"
 #include "platform/locale/Numbers.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Clipboard.h"
@@ -97,6 +98,22 @@ int Save(const svg::TSvgFile& file, const std::string& path, TConsole& console) 
   return kExitFailure;
 }
 
+// A file that a tool meant to write (settings, a price list, a report) and could not:
+// the tool has told the user in its window, and the run fails.
+int UnwrittenFilesStatus(TConsole& console) {
+  const std::vector<files::TUnwrittenFile> unwritten = files::UnwrittenFiles();
+  for (const files::TUnwrittenFile& file : unwritten) {
+    console.Error("not written: " + file.Path.string() + ": " + file.Reason);
+  }
+  return unwritten.empty() ? kExitOk : kExitFailure;
+}
+
+int SaveDocument(const TOptions& options, const svg::TSvgFile& file, TConsole& console) {
+  if (options.Output) return Save(file, *options.Output, console);
+  if (HasChanges(*file.Document())) return Save(file, options.Document, console);
+  return kExitOk;
+}
+
 }  // namespace
 
 int Run(const TOptions& options, TConsole& console) {
@@ -123,12 +140,12 @@ int Run(const TOptions& options, TConsole& console) {
   }
   actions.erase(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(leading));
 
+  files::ClearUnwrittenFiles();
   TLibrarySession session(file->Document(), console);
   const int status = RunCommand(options, std::move(actions), *file, console);
   if (status != kExitOk) return status;  // nothing half done is saved
-  if (options.Output) return Save(*file, *options.Output, console);
-  if (HasChanges(*file->Document())) return Save(*file, options.Document, console);
-  return kExitOk;
+  if (const int saved = SaveDocument(options, *file, console); saved != kExitOk) return saved;
+  return UnwrittenFilesStatus(console);
 }
 
 }  // namespace vexa::cli

@@ -101,7 +101,24 @@ void LoadSaveParameters(TComponent* Sender, const std::string& INIFileName, cons
     if (!files::DirectoryExists(folder)) MakeDir(folder);
   }
   ini::TIniFile file(INIFileName);
-  LoadSaveAllControlParameters(Sender, file, Section, plLoad_plSave == plLoad, ProcessCB);
+  const bool load = plLoad_plSave == plLoad;
+  if (load) {
+    LoadSaveAllControlParameters(Sender, file, Section, true, ProcessCB);
+    return;
+  }
+  // One locked read-change-write for the whole window, so that keys another process
+  // wrote meanwhile stay.
+  file.DeferEdits();
+  try {
+    LoadSaveAllControlParameters(Sender, file, Section, false, ProcessCB);
+  } catch (const ini::EIniFileException&) {
+    try {
+      file.CommitEdits();  // the values before the refused one still reach the file
+    } catch (const ini::EIniFileException&) {
+    }
+    throw;
+  }
+  file.CommitEdits();
 }
 
 void LoadSaveAllControlParameters(TComponent* Sender, ini::TIniFile& INIFile, const std::string& Section,

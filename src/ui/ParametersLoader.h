@@ -34,8 +34,10 @@ inline constexpr int plSave = 1;  // write the controls to the file
 
 // Creates the folder of INIFileName (everything up to its last "\") when it is missing,
 // then restores (plLoad) or saves (any other value) Sender and everything inside it.
-// A value that cannot be written throws ini::EIniFileException "Unable to write to
-// <path>"; values written before it stay in the file.
+// A save changes the file in one step under its lock, on the file as it is then, so
+// keys that another process wrote meanwhile stay; saving what the file already holds
+// writes nothing. A value that cannot be written throws ini::EIniFileException "Unable
+// to write to <path>: <reason>"; values saved before it still reach the file.
 void LoadSaveParameters(widgets::TComponent* Sender, const std::string& INIFileName, const std::string& Section,
                         bool ProcessCB, int plLoad_plSave);
 

@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Panels.h"
+#include "support/FileFaults.h"
 #include "support/TempSettingsRoot.h"
 #include "ui/UiTestSupport.h"
 #include "ui/VexaNumericEdit.h"
@@ -259,6 +260,26 @@ TEST_F(ParametersLoaderTest, SavingATabPageWritesOnlyItsControls) {
   EXPECT_EQ(ConfigText(), "[eCOST]\necMW=980\n");
 }
 
+TEST_F(ParametersLoaderTest, ASaveKeepsKeysAnotherProcessWroteMeanwhileAndWritesOnce) {
+  WriteConfig("[Main]\nEdit1=old\n");
+  TSettingsFm window;
+  int renames = 0;
+  const testing::TFileStepScope steps([&](files::TFileStep step) {
+    // The other process saves its window while this one waits for the lock.
+    if (step == files::TFileStep::Lock && renames == 0) WriteConfig("[Main]\nEdit1=old\n[Other]\nKept=1\n");
+    if (step == files::TFileStep::Rename) ++renames;
+    return 0;
+  });
+  LoadSaveParameters(window.TabSheet1, kConfig, "Main", true, plSave);
+  LoadSaveParameters(&window, kConfig, "Main", true, plSave);
+  EXPECT_EQ(renames, 2) << "one write per save, not one per control";
+  EXPECT_EQ(ConfigText(),
+            "[Main]\nEdit1=designed\necMW=980\nLW=1000\nLabel3=1\nRadio1=1\nRadio2=0\nelUnits=0\nColors=1\n"
+            "Styles=1\necOP=0\n[Other]\nKept=1\n");
+  LoadSaveParameters(&window, kConfig, "Main", true, plSave);
+  EXPECT_EQ(renames, 2) << "saving what the file holds writes nothing";
+}
+
 TEST_F(ParametersLoaderTest, AWriteThatFailsReachesTheCallerAndKeepsEarlierValues) {
   TSettingsFm window;
   window.InFrame->SetParent(&window);  // now reached, after Edit1 and the others
@@ -267,7 +288,8 @@ TEST_F(ParametersLoaderTest, AWriteThatFailsReachesTheCallerAndKeepsEarlierValue
     LoadSaveParameters(&window, kConfig, "Main", true, plSave);
     FAIL() << "no error";
   } catch (const ini::EIniFileException& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + (root.Root() / "ini/AI/Grid/Config.ini").string());
+    EXPECT_EQ(error.what(), "Unable to write to " + (root.Root() / "ini/AI/Grid/Config.ini").string() +
+                                ": a name or value that a profile line cannot hold");
   }
   EXPECT_EQ(ini::TIniFile(kConfig).ReadString("Main", "Edit1", ""), "designed");
 }

@@ -86,8 +86,8 @@ const std::shared_ptr<document::TDocument>& TSvgFile::Document() const { return 
 bool TSvgFile::Save(const std::filesystem::path& path, std::string& error) const {
   const std::optional<std::string> text = state_->Write(error);
   if (!text) return false;
-  if (!files::WriteFileAtomically(path, *text)) {
-    error = "the file cannot be written";
+  if (const files::TFileResult written = files::WriteFileAtomically(path, *text); !written) {
+    error = written.Reason();
     return false;
   }
   return true;

@@ -34,13 +34,27 @@ bool DirectoryExists(const std::string& path);
 // Creates one folder whose parent exists. True when the folder exists afterwards.
 bool CreateDir(const std::string& path);
 
-// Writes `contents` to the file atomically: a temporary file beside it, flushed, then
-// renamed over the target, so readers see the old or the new file, never a part.
-// False (and the old file untouched, no temporary file left) when anything fails. The
-// file keeps its permissions; a new one gets rw-r--r--.
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+// How a write ended: Error is 0 on success, else the errno of the step that failed.
+struct TFileResult {
+  int Error = 0;
+  explicit operator bool() const { return Error == 0; }
+  // The system's words for Error ("No space left on device"); "" on success.
+  std::string Reason() const;
+};
 
-// The whole content of a file; false when it cannot be read.
+// The system's words for an errno value.
+std::string ErrorText(int error);
+
+// Writes `contents` to the file atomically: a temporary file beside it
+// (".<name>.vexa-XXXXXX"), flushed, then renamed over the target, so readers see the old
+// or the new file, never a part, whenever the process dies. On failure the old file is
+// untouched and no temporary file is left. The file keeps its permissions; a new one
+// gets rw-r--r--. Temporary files of earlier writes of the same file that are older than
+// ten minutes (left by a killed process) are removed first. The outcome is noted for
+// UnwrittenFiles (WriteFailures.h).
+TFileResult WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// The whole content of a file; false (errno set) when it cannot be read.
 bool ReadFile(const std::filesystem::path& file, std::string& contents);
 
 }  // namespace vexa::files

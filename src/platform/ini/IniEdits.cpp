@@ -66,4 +66,19 @@ std::optional<std::string> TextWithoutKey(const IniLines& ini, std::string_view 
   return JoinLines(ini.byteOrderMark, lines);
 }
 
+std::optional<std::string> TextWithEdit(const IniLines& ini, const TIniEdit& edit) {
+  switch (edit.Kind) {
+    case TIniEdit::TKind::SetValue: {
+      std::string text = TextWithValue(ini, edit.Section, edit.Key, edit.ValueText);
+      if (text == JoinLines(ini.byteOrderMark, ini.lines)) return std::nullopt;
+      return text;
+    }
+    case TIniEdit::TKind::EraseSection:
+      return TextWithoutSection(ini, edit.Section);
+    case TIniEdit::TKind::DeleteKey:
+      return TextWithoutKey(ini, edit.Section, edit.Key);
+  }
+  return std::nullopt;
+}
+
 }  // namespace vexa::ini

@@ -27,4 +27,18 @@ std::optional<std::string> TextWithoutSection(const IniLines& ini, std::string_v
 std::optional<std::string> TextWithoutKey(const IniLines& ini, std::string_view section,
                                           std::string_view key);
 
+// One change of a profile file, kept so that it can be made again on a newer text of
+// the same file (one written meanwhile by another process).
+struct TIniEdit {
+  enum class TKind { SetValue, EraseSection, DeleteKey };
+  TKind Kind = TKind::SetValue;
+  std::string Section;
+  std::string Key;        // SetValue and DeleteKey
+  std::string ValueText;  // SetValue: the value as it stands after "key="
+};
+
+// The text after the edit (TextWithValue, TextWithoutSection or TextWithoutKey);
+// nullopt when the edit changes nothing.
+std::optional<std::string> TextWithEdit(const IniLines& ini, const TIniEdit& edit);
+
 }  // namespace vexa::ini

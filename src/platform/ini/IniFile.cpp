@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <map>
 
+#include "platform/files/FileLock.h"
 #include "platform/files/Files.h"
+#include "platform/files/WriteFailures.h"
 #include "platform/ini/IniEdits.h"
 #include "platform/ini/IniLines.h"
 #include "platform/locale/Numbers.h"
@@ -33,6 +36,7 @@ struct FileStamp {
   std::int64_t modifiedSeconds = 0;
   std::int64_t modifiedNanoseconds = 0;
   std::uint64_t writes = 0;
+  bool readFailed = false;  // such a copy is never taken for the file: the next look reads again
 
   bool operator==(const FileStamp&) const = default;
 };
@@ -62,6 +66,20 @@ bool IsWritableKey(std::string_view key) {
   return !key.starts_with('[') && !key.starts_with(';');
 }
 
+// Why a name or value is refused.
+constexpr const char* kRefused = "a name or value that a profile line cannot hold";
+
+// The text after every edit in turn; nullopt when together they change nothing.
+std::optional<std::string> TextWithEdits(const IniLines& ini, const std::vector<TIniEdit>& edits) {
+  std::optional<std::string> text;
+  for (const TIniEdit& edit : edits) {
+    std::optional<std::string> next = text ? TextWithEdit(ParseIni(*text), edit) : TextWithEdit(ini, edit);
+    if (next) text = std::move(next);
+  }
+  if (text && *text == JoinLines(ini.byteOrderMark, ini.lines)) return std::nullopt;
+  return text;
+}
+
 // The value as it must stand after "key=" to read back unchanged.
 std::string ValueText(std::string_view value) {
   if (ValueAsRead(value) == value) return std::string(value);
@@ -85,23 +103,70 @@ const std::string& TIniFile::FileName() const { return fileName_; }
 const std::filesystem::path& TIniFile::Path() const { return path_; }
 
 const TIniFile::Content& TIniFile::Load() const {
+  // Edits held back live only in the parsed copy.
+  if (deferred_ && content_) return *content_;
   // The stamp is taken before reading: a change during the read shows at the next look.
   FileStamp stamp = StampOf(path_);
   if (content_ && content_->stamp == stamp) return *content_;
   std::string text;
-  if (!stamp.exists || !files::ReadFile(path_, text)) text.clear();
+  if (stamp.exists && !files::ReadFile(path_, text)) {
+    text.clear();
+    stamp.readFailed = true;
+  }
   content_ = std::make_unique<Content>(Content{ParseIni(text), stamp});
   return *content_;
 }
 
-void TIniFile::Store(const std::string& text) {
-  if (!files::WriteFileAtomically(path_, text)) ThrowUnableToWrite();
+void TIniFile::Update(const std::function<std::optional<std::string>(const IniLines& now)>& change) {
+  const files::TFileLock lock(path_);
+  if (lock.Error() != 0) Fail(files::ErrorText(lock.Error()));
+  // Read again under the lock: another process may have written since the last look.
+  const FileStamp stamp = StampOf(path_);
+  std::string text;
+  if (stamp.exists && !files::ReadFile(path_, text)) Fail(files::ErrorText(errno));
+  IniLines now = ParseIni(text);
+  const std::optional<std::string> changed = change(now);
+  if (!changed || *changed == text) {
+    content_ = std::make_unique<Content>(Content{std::move(now), stamp});
+    return;
+  }
+  if (const files::TFileResult written = files::WriteFileAtomically(path_, *changed); !written) {
+    content_.reset();
+    Fail(written.Reason());
+  }
   ++WritesInThisProcess(path_);
-  content_ = std::make_unique<Content>(Content{ParseIni(text), StampOf(path_)});
+  content_ = std::make_unique<Content>(Content{ParseIni(*changed), StampOf(path_)});
 }
 
-void TIniFile::ThrowUnableToWrite() const {
-  throw EIniFileException("Unable to write to " + path_.string());
+void TIniFile::DeferEdits() {
+  if (!deferred_) deferred_.emplace();
+}
+
+void TIniFile::CommitEdits() {
+  if (!deferred_) return;
+  const std::vector<TIniEdit> edits = std::move(*deferred_);
+  deferred_.reset();
+  content_.reset();  // the copy holds edits that are not on disk yet
+  if (!TextWithEdits(Load().ini, edits)) return;
+  Update([&](const IniLines& now) { return TextWithEdits(now, edits); });
+}
+
+void TIniFile::Apply(TIniEdit edit) {
+  if (deferred_) {
+    if (const std::optional<std::string> text = TextWithEdit(Load().ini, edit)) {
+      content_->ini = ParseIni(*text);
+    }
+    deferred_->push_back(std::move(edit));
+    return;
+  }
+  // Nothing to change in the file as it is now: no need to lock and write.
+  if (!TextWithEdit(Load().ini, edit)) return;
+  Update([&](const IniLines& now) { return TextWithEdit(now, edit); });
+}
+
+void TIniFile::Fail(const std::string& reason) const {
+  files::NoteUnwritten(path_, reason);
+  throw EIniFileException("Unable to write to " + path_.string() + ": " + reason);
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
@@ -129,10 +194,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
   const std::string_view sectionName = TrimBlanks(section);
   const std::string_view keyName = TrimBlanks(key);
-  if (!IsWritableSection(sectionName) || !IsWritableKey(keyName) || HasLineBreak(value)) {
-    ThrowUnableToWrite();
-  }
-  Store(TextWithValue(Load().ini, sectionName, keyName, ValueText(value)));
+  if (!IsWritableSection(sectionName) || !IsWritableKey(keyName) || HasLineBreak(value)) Fail(kRefused);
+  Apply(TIniEdit{TIniEdit::TKind::SetValue, std::string(sectionName), std::string(keyName), ValueText(value)});
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key,
@@ -178,13 +241,11 @@ bool TIniFile::ValueExists(const std::string& section, const std::string& key) c
 }
 
 void TIniFile::EraseSection(const std::string& section) {
-  if (const auto text = TextWithoutSection(Load().ini, TrimBlanks(section))) Store(*text);
+  Apply(TIniEdit{TIniEdit::TKind::EraseSection, std::string(TrimBlanks(section)), "", ""});
 }
 
 void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
-  if (const auto text = TextWithoutKey(Load().ini, TrimBlanks(section), TrimBlanks(key))) {
-    Store(*text);
-  }
+  Apply(TIniEdit{TIniEdit::TKind::DeleteKey, std::string(TrimBlanks(section)), std::string(TrimBlanks(key)), ""});
 }
 
 }  // namespace vexa::ini

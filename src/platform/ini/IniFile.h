@@ -15,8 +15,14 @@
 // reaches the file at once, atomically: a crash never leaves a half-written file. A new
 // key goes after the last non-blank line of its section, a new section at the end of
 // the file after one blank line. A failed write throws EIniFileException "Unable to
-// write to <path>" and leaves the file as it was. Files are UTF-8 (a byte-order mark is
-// kept); lines end as the file's first line does ("\n" in a new file, "\r\n" on Windows).
+// write to <path>: <reason>" and leaves the file as it was. Files are UTF-8 (a
+// byte-order mark is kept); lines end as the file's first line does ("\n" in a new
+// file, "\r\n" on Windows).
+//
+// Several processes may write one file: each write re-reads the file under an
+// exclusive lock (files::TFileLock), makes its change on what is there now and writes
+// it, so no write loses another's. A write that changes nothing writes nothing. Writes
+// can also be held back (DeferEdits) and then made together in one such step.
 //
 // A write never puts a line into the file that would read back differently:
 // - a section name with ']' or a line break, a key with '=' or a line break or starting
@@ -24,6 +30,8 @@
 //   "Unable to write to <path>" (the file unchanged);
 // - a value with leading or trailing blanks, or enclosed in a matching pair of quotes,
 //   is written enclosed in double quotes, so that it reads back as it was given.
+// The reasons are the system's ("No space left on device", "Permission denied"), or
+// "a name or value that a profile line cannot hold" for a refusal.
 //
 // Reads re-read the file when it changed since it was last read (its size, time,
 // identity, or a write through any TIniFile of this process), so two objects on one file
@@ -33,7 +41,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,8 +51,11 @@
 
 namespace vexa::ini {
 
+struct IniLines;
+struct TIniEdit;
+
 // Raised when a value cannot be written or is refused; what() is
-// "Unable to write to <path>", the path being the resolved real one.
+// "Unable to write to <path>: <reason>", the path being the resolved real one.
 class EIniFileException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -102,17 +115,31 @@ class TIniFile {
   // key. Throws like a write.
   void DeleteKey(const std::string& section, const std::string& key);
 
+  // From now on writes are held back: reads see them, the file does not, until
+  // CommitEdits makes them all, in order, on the file as it is on disk then, and writes
+  // it once. Nothing is written when together they change nothing.
+  void DeferEdits();
+  // Throws like a write; the held-back edits are dropped either way.
+  void CommitEdits();
+
+  // The read-change-write step under the file's lock: `change` gets the file as it is
+  // on disk now and returns its new text (nullopt, or the same text, for no change).
+  // Throws like a write; a file that exists but cannot be read is not written.
+  void Update(const std::function<std::optional<std::string>(const IniLines& now)>& change);
+
  private:
   struct Content;
-  // The parsed file, read again when it changed on disk.
+  // The parsed file, read again when it changed on disk (not while edits are held back).
   const Content& Load() const;
-  // Writes the new text of the file and keeps it as the parsed copy; throws on failure.
-  void Store(const std::string& text);
-  [[noreturn]] void ThrowUnableToWrite() const;
+  // Makes the edit now (Update), or holds it back.
+  void Apply(TIniEdit edit);
+  // Notes the file as unwritten (files::UnwrittenFiles) and throws.
+  [[noreturn]] void Fail(const std::string& reason) const;
 
   std::string fileName_;
   std::filesystem::path path_;
   mutable std::unique_ptr<Content> content_;
+  std::optional<std::vector<TIniEdit>> deferred_;
 };
 
 // Whether two section or key names are equal without regard to case (ASCII letters

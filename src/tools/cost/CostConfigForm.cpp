@@ -20,6 +20,7 @@
 #include "platform/widgets/ToolBar.h"
 #include "tools/cost/CostAddForm.h"
 #include "tools/cost/CostVars.h"
+#include "tools/cost/PriceFile.h"
 #include "platform/widgets/Design.h"
 #include "ui/ControlRows.h"
 #include "ui/ConvertUnits.h"
@@ -159,36 +160,49 @@ void AppendRow(widgets::TListView& list, TPicture picture, const std::string& na
   row->SubItems().Add(stored);
 }
 
-void LoadPriceRows(widgets::TListView& list, const std::string& priceFile, TPicture picture) {
+// Fills the list from the price file and notes which entry of the file each row is;
+// returns the entries as read.
+std::vector<PriceFile::TPriceRow> LoadPriceRows(widgets::TListView& list, const std::string& priceFile,
+                                                TPicture picture, TCostConfigFm::TRowOrigins& origins) {
   list.Items().Clear();
-  const ini::TIniFile file(priceFile);
-  for (const std::string& section : file.ReadSections()) {
-    AppendRow(list, picture, section, locale::FloatToStr(file.ReadFloat(section, "Cost", 0)));
+  std::vector<PriceFile::TPriceRow> opened;
+  for (const CostVars::TPriceItem& item : PriceFile::ReadPriceFile(priceFile)) {
+    const int origin = static_cast<int>(opened.size());
+    opened.push_back(PriceFile::TPriceRow{item.Name, locale::FloatToStr(item.Cost), origin});
+    AppendRow(list, picture, opened.back().Name, opened.back().Cost);
+    origins[list.Items()[origin]] = origin;
   }
+  return opened;
 }
 
-void WritePriceFile(const std::string& priceFile, const widgets::TListView& list) {
-  ini::TIniFile file(priceFile);
-  for (const std::string& section : file.ReadSections()) file.EraseSection(section);
+// Saves one list against the file as the window read it; afterwards the saved list is
+// what the window read, so that saving again changes nothing more.
+void SavePriceRows(const std::string& priceFile, const widgets::TListView& list,
+                   std::vector<PriceFile::TPriceRow>& opened, TCostConfigFm::TRowOrigins& origins) {
+  std::vector<PriceFile::TPriceRow> edited;
   for (int i = 0; i < list.Items().Count(); ++i) {
-    const widgets::TListItem& row = *list.Items()[i];
-    file.WriteString(row.Caption(), "Cost", row.SubItems().Count() > 1 ? row.SubItems()[1] : "0");
+    const widgets::TListItem* row = list.Items()[i];
+    const auto origin = origins.find(row);
+    edited.push_back(PriceFile::TPriceRow{row->Caption(), row->SubItems().Count() > 1 ? row->SubItems()[1] : "0",
+                                          origin == origins.end() ? -1 : origin->second});
   }
+  PriceFile::SavePriceFile(priceFile, opened, edited);
+  for (int i = 0; i < list.Items().Count(); ++i) {
+    edited[static_cast<std::size_t>(i)].Origin = i;
+    origins[list.Items()[i]] = i;
+  }
+  opened = std::move(edited);
 }
 
-// The name as a price file can hold it as a section name: trimmed of blanks (the file
-// would drop them), and empty when it holds "]" or a line break, which a section name
-// cannot; an empty name cancels the add or the change.
-std::string UsableName(const std::string& typed) {
-  const std::size_t first = typed.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  const std::string name = typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
-  return name.find_first_of("]\r\n") == std::string::npos ? name : "";
-}
-
-void CopyRow(widgets::TListView& list, int from, int to) {
+// The copy takes the place of the row, and is the same entry of the price file.
+void CopyRow(widgets::TListView& list, int from, int to, TCostConfigFm::TRowOrigins& origins) {
   widgets::TListItem* copy = list.Items().Insert(to);
-  copy->Assign(*list.Items()[from < to ? from : from + 1]);
+  const widgets::TListItem* moved = list.Items()[from < to ? from : from + 1];
+  copy->Assign(*moved);
+  if (const auto origin = origins.find(moved); origin != origins.end()) {
+    origins[copy] = origin->second;
+    origins.erase(origin);
+  }
   list.Items().Delete(from < to ? from : from + 1);
   list.SetItemIndex(from < to ? to - 1 : to);
 }
@@ -265,8 +279,9 @@ void TCostConfigFm::FormCreate(widgets::TObject* Sender) {
     ecOutput->SetItemEnabled(i, false);
   }
 
-  LoadPriceRows(*ecpM, CostVars::INIFileSheet, piMaterial);
-  LoadPriceRows(*ecpC, CostVars::INIFileService, piService);
+  rowOrigins_.clear();
+  openedSheet_ = LoadPriceRows(*ecpM, CostVars::INIFileSheet, piMaterial, rowOrigins_);
+  openedService_ = LoadPriceRows(*ecpC, CostVars::INIFileService, piService, rowOrigins_);
   ecUnitsChange(ecUnits);
 }
 
@@ -299,7 +314,7 @@ void TCostConfigFm::ToolButton4Click(widgets::TObject* Sender) {
   const auto dialog = std::make_unique<CostAddForm::TCostAddFm>(nullptr);
   dialog->Edit2->SetKoef(UnitFactor());
   if (dialog->ShowModal() != widgets::mrOk) return;
-  const std::string name = UsableName(dialog->Edit1->Text());
+  const std::string name = PriceFile::UsableName(dialog->Edit1->Text());
   if (name.empty()) return;
   AppendRow(*list, list == ecpM ? piMaterial : piService, name, locale::FloatToStr(dialog->Edit2->Value()));
   ecUnitsChange(ecUnits);
@@ -307,7 +322,9 @@ void TCostConfigFm::ToolButton4Click(widgets::TObject* Sender) {
 
 void TCostConfigFm::ToolButton5Click(widgets::TObject* Sender) {
   widgets::TListView* list = ListOf(Sender);
-  if (list->Items().Count() > 0 && list->ItemIndex() >= 0) list->Items().Delete(list->ItemIndex());
+  if (list->Items().Count() == 0 || list->ItemIndex() < 0) return;
+  rowOrigins_.erase(list->Selected());  // its address may come back as a new row's
+  list->Items().Delete(list->ItemIndex());
 }
 
 void TCostConfigFm::ToolButton6Click(widgets::TObject* Sender) {
@@ -319,7 +336,7 @@ void TCostConfigFm::ToolButton6Click(widgets::TObject* Sender) {
   const std::string shown = row->SubItems().Count() > 0 ? row->SubItems()[0] : "";
   dialog->Edit2->SetValue(locale::StrToFloatDef(shown, 0));
   if (dialog->ShowModal() != widgets::mrOk) return;
-  const std::string name = UsableName(dialog->Edit1->Text());
+  const std::string name = PriceFile::UsableName(dialog->Edit1->Text());
   if (name.empty()) return;
   row->SetCaption(name);
   while (row->SubItems().Count() < 2) row->SubItems().Add("0");
@@ -330,22 +347,24 @@ void TCostConfigFm::ToolButton6Click(widgets::TObject* Sender) {
 void TCostConfigFm::ToolButton7Click(widgets::TObject* Sender) {
   widgets::TListView* list = ListOf(Sender);
   const int index = list->ItemIndex();
-  if (index > 0) CopyRow(*list, index, index - 1);
+  if (index > 0) CopyRow(*list, index, index - 1, rowOrigins_);
 }
 
 void TCostConfigFm::ToolButton8Click(widgets::TObject* Sender) {
   widgets::TListView* list = ListOf(Sender);
   const int index = list->ItemIndex();
-  if (index >= 0 && index < list->Items().Count() - 1) CopyRow(*list, index, index + 2);
+  if (index >= 0 && index < list->Items().Count() - 1) CopyRow(*list, index, index + 2, rowOrigins_);
 }
 
 void TCostConfigFm::WriteFiles() {
   ParametersLoader::LoadSaveParameters(TabSheet1, CostVars::INIFileMain, kCostSection, true, ParametersLoader::plSave);
   ini::TIniFile settings(CostVars::INIFileMain);
+  settings.DeferEdits();  // one locked step for the ten flags
   for (int i = 0; i < ecOutput->Items().Count(); ++i)
     settings.WriteBool(kCostSection, CostVars::ColumnKey(i), ecOutput->Checked(i));
-  WritePriceFile(CostVars::INIFileSheet, *ecpM);
-  WritePriceFile(CostVars::INIFileService, *ecpC);
+  settings.CommitEdits();
+  SavePriceRows(CostVars::INIFileSheet, *ecpM, openedSheet_, rowOrigins_);
+  SavePriceRows(CostVars::INIFileService, *ecpC, openedService_, rowOrigins_);
 }
 
 void TCostConfigFm::Button1Click(widgets::TObject*) {

@@ -7,10 +7,15 @@
 // tool buttons and lists carry a tag: 1 the material list, any other the service list.
 #pragma once
 
+#include <map>
+#include <vector>
+
+#include "tools/cost/PriceFile.h"
 #include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
 class TButton;
+class TListItem;
 class TCheckBox;
 class TCheckListBox;
 class TComboBox;
@@ -43,8 +48,9 @@ class TCostConfigFm : public ToolWindow::TModalToolWindow<TCostConfigFm> {
   // lists from their files, and the unit change.
   void FormCreate(widgets::TObject* Sender);
   // Shows "Changes will be done after next function launch.", then writes the page "Main",
-  // the column flags and both price files (each rewritten whole, in list order). A file
-  // that cannot be written is reported and the window stays open.
+  // the column flags and both price files (each replaced whole, in list order, with this
+  // window's changes made on the file as it is now: PriceFile.h). A file that cannot be
+  // written is reported with the reason and the window stays open.
   void Button1Click(widgets::TObject* Sender);
   // "M" shows the lengths in metres (3 digits), "inch" in inches (2 digits); then both
   // lists' shown prices follow (no item selected counts as "M").
@@ -106,12 +112,20 @@ class TCostConfigFm : public ToolWindow::TModalToolWindow<TCostConfigFm> {
   widgets::TButton* Button1;   // "OK"
   widgets::TButton* OKButton;  // "Cancel"
 
+  // Which entry of its price file, as the window read it, a row of either list is.
+  using TRowOrigins = std::map<const widgets::TListItem*, int>;
+
  private:
   // The list a tool button or list acts on, by its tag.
   widgets::TListView* ListOf(widgets::TObject* Sender) const;
   // 1000 for "M", 25.4 for "inch".
   double UnitFactor() const;
   void WriteFiles();
+
+  // The price files as the window read them, and the rows that are their entries.
+  std::vector<PriceFile::TPriceRow> openedSheet_;
+  std::vector<PriceFile::TPriceRow> openedService_;
+  TRowOrigins rowOrigins_;
 };
 
 // Creates the settings window, shows it modally and frees it.

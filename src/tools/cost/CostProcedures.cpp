@@ -4,6 +4,7 @@
 
 #include "platform/ini/IniFile.h"
 #include "platform/text/Utf16.h"
+#include "tools/cost/PriceFile.h"
 
 namespace vexa::CostProcedures {
 
@@ -25,20 +26,12 @@ void LoadParameters(CostVars::TParameters& P) {
 }
 
 CostVars::TPriceData LoadPriceList(const std::string& fileName) {
-  const ini::TIniFile file(fileName);
-  const std::vector<std::string> sections = file.ReadSections();
+  std::vector<CostVars::TPriceItem> items = PriceFile::ReadPriceFile(fileName);
+  if (items.empty()) items.push_back(CostVars::TPriceItem{"New", 1.0});
   CostVars::TPriceData prices;
-  if (sections.empty()) {
-    prices.Count = 1;
-    prices.Item = {CostVars::TPriceItem{}, CostVars::TPriceItem{"New", 1.0}};
-    return prices;
-  }
-  prices.Count = static_cast<std::int32_t>(sections.size());
-  prices.Item.resize(sections.size() + 1);
-  for (std::size_t i = 0; i < sections.size(); ++i) {
-    prices.Item[i + 1].Name = sections[i];
-    prices.Item[i + 1].Cost = file.ReadFloat(sections[i], "Cost", 0);
-  }
+  prices.Count = static_cast<std::int32_t>(items.size());
+  prices.Item.push_back(CostVars::TPriceItem{});  // element 0 stays empty
+  prices.Item.insert(prices.Item.end(), items.begin(), items.end());
   return prices;
 }
 

@@ -92,8 +92,9 @@ void SaveListView(const widgets::TListView& LV) {
   dialog.SetFilter(kFilter);
   if (!dialog.Execute() || dialog.FileName().empty()) return;
   const std::string name = CsvFileName(dialog.FileName());
-  if (!files::WriteFileAtomically(files::Resolve(name), Encode(CsvText(LV)))) {
-    VexaDialogs::ShowMessage("Cannot create file \"" + name + "\".");
+  if (const files::TFileResult written = files::WriteFileAtomically(files::Resolve(name), Encode(CsvText(LV)));
+      !written) {
+    VexaDialogs::ShowMessage("Cannot create file \"" + name + "\": " + written.Reason() + ".");
   }
 }
 

@@ -85,7 +85,7 @@ TEST(SvgFile, AFailedSaveKeepsTheOldFile) {
   ASSERT_TRUE(file) << error;
   ItemWithId(*file, "r")->Delete();
   EXPECT_FALSE(file->Save(folder / "blocker" / "sign.svg", error));
-  EXPECT_EQ(error, "the file cannot be written");
+  EXPECT_EQ(error, "Not a directory");
   EXPECT_FALSE(file->Save(folder / "", error));  // a folder
   EXPECT_EQ(ReadText(folder / "blocker"), "a file where a folder should be");
   EXPECT_EQ(ReadText(folder / "sign.svg"), kDrawing);

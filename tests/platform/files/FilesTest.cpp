@@ -4,10 +4,22 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/files/FileLock.h"
+#include "platform/files/WriteFailures.h"
+#include "support/FileFaults.h"
 #include "support/TempSettingsRoot.h"
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 
 namespace vexa::files {
 namespace {
@@ -118,6 +130,150 @@ TEST(WriteFileAtomically, FailsWithoutTouchingTheOldFile) {
   std::vector<std::string> entries = EntriesOf(root.Root());
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<std::string>{"blocker", "folder"}));
+}
+
+using testing::TFailingStep;
+
+TEST(WriteFileAtomically, AFailureAtAnyStepSaysWhyAndKeepsTheOldFile) {
+  testing::TempSettingsRoot root;
+  const fs::path file = root.Root() / "Sheet.ini";
+  const struct {
+    TFileStep step;
+    int error;
+    std::string reason;
+  } cases[] = {
+      {TFileStep::Create, EACCES, "Permission denied"},
+      {TFileStep::Write, ENOSPC, "No space left on device"},
+      {TFileStep::Sync, ENOSPC, "No space left on device"},
+      {TFileStep::Sync, EIO, "Input/output error"},
+      {TFileStep::Close, EDQUOT, "Disk quota exceeded"},
+      {TFileStep::Rename, ENOSPC, "No space left on device"},
+  };
+  for (const auto& c : cases) {
+    root.Write("Sheet.ini", "old");
+    ClearUnwrittenFiles();
+    {
+      const TFailingStep failure(c.step, c.error);
+      const TFileResult result = WriteFileAtomically(file, "new");
+      EXPECT_FALSE(result) << c.reason;
+      EXPECT_EQ(result.Error, c.error);
+      EXPECT_EQ(result.Reason(), c.reason);
+    }
+    EXPECT_EQ(Read(file), "old") << c.reason;
+    EXPECT_EQ(EntriesOf(root.Root()), std::vector<std::string>{"Sheet.ini"}) << c.reason;
+    const std::vector<TUnwrittenFile> unwritten = UnwrittenFiles();
+    ASSERT_EQ(unwritten.size(), 1u) << c.reason;
+    EXPECT_EQ(unwritten[0].Path, file);
+    EXPECT_EQ(unwritten[0].Reason, c.reason);
+  }
+  // A real failure names the system's reason too.
+  EXPECT_EQ(WriteFileAtomically(root.Root() / "Sheet.ini" / "x", "new").Reason(), "Not a directory");
+}
+
+TEST(WriteFileAtomically, ALaterWriteOfTheFileTakesItsFailureOff) {
+  testing::TempSettingsRoot root;
+  ClearUnwrittenFiles();
+  {
+    const TFailingStep failure(TFileStep::Sync, ENOSPC);
+    EXPECT_FALSE(WriteFileAtomically(root.Root() / "a.ini", "1"));
+    EXPECT_FALSE(WriteFileAtomically(root.Root() / "b.ini", "1"));
+  }
+  ASSERT_TRUE(WriteFileAtomically(root.Root() / "a.ini", "2"));
+  const std::vector<TUnwrittenFile> unwritten = UnwrittenFiles();
+  ASSERT_EQ(unwritten.size(), 1u);
+  EXPECT_EQ(unwritten[0].Path, root.Root() / "b.ini");
+  ClearUnwrittenFiles();
+}
+
+TEST(WriteFileAtomically, RemovesOnlyItsOwnStaleTemporaries) {
+  testing::TempSettingsRoot root;
+  const auto elevenMinutesAgo = fs::file_time_type::clock::now() - std::chrono::minutes(11);
+  const struct {
+    const char* name;
+    bool old;
+    bool removed;
+  } cases[] = {
+      {".Sheet.ini.vexa-a1B2c3", true, true},    // left by a killed save
+      {".Sheet.ini.vexa-Zz9Yy8", false, false},  // a save running right now
+      {".Cut.ini.vexa-a1B2c3", true, false},     // another file's, its own save cleans it
+      {".Sheet.ini.vexa-a1B2c", true, false},    // not a name mkstemp makes
+      {".Sheet.ini.backup", true, false},        // the shop's own
+      {"Sheet.ini.vexa-a1B2c3", true, false},
+  };
+  for (const auto& c : cases) {
+    root.Write(c.name, "x");
+    if (c.old) fs::last_write_time(root.Root() / c.name, elevenMinutesAgo);
+  }
+  fs::create_directory(root.Root() / ".Sheet.ini.vexa-folder");  // not a plain file
+  fs::last_write_time(root.Root() / ".Sheet.ini.vexa-folder", elevenMinutesAgo);
+  ASSERT_TRUE(WriteFileAtomically(root.Root() / "Sheet.ini", "new"));
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(root.Root() / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(fs::is_directory(root.Root() / ".Sheet.ini.vexa-folder"));
+}
+
+// Whether `fd` becomes readable within `milliseconds`.
+bool Readable(int fd, int milliseconds) {
+  pollfd polled{fd, POLLIN, 0};
+  return ::poll(&polled, 1, milliseconds) == 1;
+}
+
+TEST(FileLock, AnotherProcessWaitsUntilItIsReleased) {
+  testing::TempSettingsRoot root;
+  const fs::path file = root.Root() / "Sheet.ini";
+  int go[2];
+  int taken[2];
+  ASSERT_EQ(::pipe(go), 0);
+  ASSERT_EQ(::pipe(taken), 0);
+  // Forked before the lock is taken, so that the child holds no copy of it.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    char start = 0;
+    if (::read(go[0], &start, 1) != 1) ::_exit(2);
+    char done = 'n';
+    {
+      const TFileLock lock(file);
+      if (lock.Error() == 0) done = 'y';
+    }
+    ::_exit(::write(taken[1], &done, 1) == 1 ? 0 : 2);
+  }
+  ::close(go[0]);
+  ::close(taken[1]);
+  std::optional<TFileLock> held(std::in_place, file);
+  ASSERT_EQ(held->Error(), 0);
+  EXPECT_TRUE(fs::exists(root.Root() / "Sheet.ini.lock"));
+  ASSERT_EQ(::write(go[1], "g", 1), 1);
+  EXPECT_FALSE(Readable(taken[0], 200)) << "the other process took a lock that is held";
+  held.reset();
+  ASSERT_TRUE(Readable(taken[0], 10000));
+  char done = 0;
+  EXPECT_EQ(::read(taken[0], &done, 1), 1);
+  EXPECT_EQ(done, 'y');
+  ::close(go[1]);
+  ::close(taken[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(EntriesOf(root.Root()), std::vector<std::string>{}) << "the lock file goes with the last holder";
+}
+
+TEST(FileLock, ALockFileLeftByADeadHolderIsTakenAndRemoved) {
+  testing::TempSettingsRoot root;
+  root.Write("Sheet.ini.lock", "");
+  {
+    const TFileLock lock(root.Root() / "Sheet.ini");
+    EXPECT_EQ(lock.Error(), 0);
+  }
+  EXPECT_FALSE(fs::exists(root.Root() / "Sheet.ini.lock"));
+}
+
+TEST(FileLock, AFolderThatCannotHoldTheLockFileSaysWhy) {
+  testing::TempSettingsRoot root;
+  const TFileLock missing(root.Root() / "missing" / "Sheet.ini");
+  EXPECT_EQ(missing.Error(), ENOENT);
+  const TFailingStep failure(TFileStep::OpenLock, EACCES);
+  const TFileLock refused(root.Root() / "Sheet.ini");
+  EXPECT_EQ(refused.Error(), EACCES);
+  EXPECT_TRUE(fs::is_empty(root.Root()));
 }
 
 TEST(ReadFile, FailsForMissingFilesAndFolders) {

@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "platform/files/Files.h"
+#include "platform/files/WriteFailures.h"
 #include "platform/locale/Numbers.h"
+#include "support/FileFaults.h"
 #include "support/TempSettingsRoot.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
 
 namespace vexa::ini {
 namespace {
@@ -353,7 +359,8 @@ TEST_F(IniFileTest, NamesAreWrittenTrimmed) {
 TEST_F(IniFileTest, RefusesNamesAndValuesThatCannotStandInALine) {
   WriteText("[Main]\nLW=1000\n");
   TIniFile ini(kFileName);
-  const std::string message = "Unable to write to " + FilePath().string();
+  const std::string message =
+      "Unable to write to " + FilePath().string() + ": a name or value that a profile line cannot hold";
   const struct {
     const char* section;
     const char* key;
@@ -384,7 +391,7 @@ TEST_F(IniFileTest, FailedWriteThrowsAndLeavesTheFileAsItWas) {
     blocked.WriteString("Main", "LW", "1");
     FAIL() << "no exception";
   } catch (const EIniFileException& error) {
-    EXPECT_EQ(std::string(error.what()), "Unable to write to " + FilePath().string());
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + FilePath().string() + ": Is a directory");
   }
   EXPECT_TRUE(fs::is_empty(FilePath()));
   EXPECT_EQ(root_.Files(), Strings{}) << "no temporary file is left";
@@ -396,6 +403,91 @@ TEST_F(IniFileTest, FailedWriteKeepsReadingWhatIsOnDisk) {
   EXPECT_THROW(ini.WriteString("Main", "LW", "1"), EIniFileException);
   EXPECT_EQ(ini.ReadString("Main", "LW", "none"), "none");
   EXPECT_EQ(root_.Files(), Strings{"blocker"});
+}
+
+TEST_F(IniFileTest, FailedWritesSayWhyAndAreNoted) {
+  WriteText("[Main]\nLW=1000\n");
+  const struct {
+    files::TFileStep step;
+    int error;
+    const char* reason;
+  } cases[] = {
+      {files::TFileStep::OpenLock, EACCES, "Permission denied"},
+      {files::TFileStep::Read, EIO, "Input/output error"},
+      {files::TFileStep::Write, ENOSPC, "No space left on device"},
+      {files::TFileStep::Sync, ENOSPC, "No space left on device"},
+      {files::TFileStep::Rename, ENOSPC, "No space left on device"},
+  };
+  for (const auto& c : cases) {
+    files::ClearUnwrittenFiles();
+    TIniFile ini(kFileName);
+    {
+      const testing::TFailingStep failure(c.step, c.error);
+      try {
+        ini.WriteString("Main", "LW", "5");
+        ADD_FAILURE() << "no exception: " << c.reason;
+      } catch (const EIniFileException& error) {
+        EXPECT_EQ(error.what(), "Unable to write to " + FilePath().string() + ": " + c.reason);
+      }
+    }
+    EXPECT_EQ(Text(), "[Main]\nLW=1000\n") << c.reason;
+    EXPECT_EQ(ini.ReadString("Main", "LW", ""), "1000") << c.reason;
+    EXPECT_EQ(root_.Files(), Strings{"ini/AI/Cost/Sheet.ini"}) << "no temporary or lock file: " << c.reason;
+    ASSERT_EQ(files::UnwrittenFiles().size(), 1u);
+    EXPECT_EQ(files::UnwrittenFiles()[0].Reason, c.reason);
+  }
+  files::ClearUnwrittenFiles();
+}
+
+TEST_F(IniFileTest, AWriteKeepsWhatAnotherProcessWroteSinceTheLastRead) {
+  WriteText("[Main]\nLW=1000\n");
+  TIniFile ini(kFileName);
+  EXPECT_EQ(ini.ReadString("Main", "LW", ""), "1000");
+  // The other process writes while this one waits for the lock.
+  bool written = false;
+  const testing::TFileStepScope other([&](files::TFileStep step) {
+    if (step == files::TFileStep::Lock && !written) {
+      written = true;
+      WriteText("[Main]\nLW=1000\nLC=50\n");
+    }
+    return 0;
+  });
+  ini.WriteString("Main", "LW", "2");
+  EXPECT_EQ(Text(), "[Main]\nLW=2\nLC=50\n");
+}
+
+TEST_F(IniFileTest, DeferredEditsAreMadeTogetherOnTheFileAsItIsThen) {
+  WriteText("[Main]\nLW=1000\n; the shop's note\n");
+  TIniFile ini(kFileName);
+  ini.DeferEdits();
+  ini.WriteString("Main", "LW", "1");
+  ini.WriteString("Grid", "GH", "50");
+  ini.DeleteKey("Main", "Gone");
+  EXPECT_EQ(ini.ReadString("Main", "LW", ""), "1") << "reads see what is held back";
+  EXPECT_EQ(ini.ReadString("Grid", "GH", ""), "50");
+  EXPECT_EQ(Text(), "[Main]\nLW=1000\n; the shop's note\n") << "the file does not yet";
+  WriteText("[Main]\nLW=1000\n; the shop's note\nLH=5\n");  // another process meanwhile
+  ini.CommitEdits();
+  EXPECT_EQ(Text(), "[Main]\nLW=1\n; the shop's note\nLH=5\n\n[Grid]\nGH=50\n");
+  ini.WriteString("Main", "LH", "6");  // written at once again
+  EXPECT_EQ(Text(), "[Main]\nLW=1\n; the shop's note\nLH=6\n\n[Grid]\nGH=50\n");
+}
+
+TEST_F(IniFileTest, WritesThatChangeNothingLeaveTheFileAlone) {
+  WriteText("[Main]\nLW=1000\n");
+  struct stat before {};
+  ASSERT_EQ(::stat(FilePath().c_str(), &before), 0);
+  TIniFile ini(kFileName);
+  ini.WriteString("Main", "LW", "1000");
+  ini.WriteInteger("main", "lw", 1000);
+  ini.DeferEdits();
+  ini.WriteString("Main", "LW", "7");
+  ini.WriteString("Main", "LW", "1000");
+  ini.CommitEdits();
+  struct stat after {};
+  ASSERT_EQ(::stat(FilePath().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "an atomic rewrite would give the file a new inode";
+  EXPECT_EQ(Text(), "[Main]\nLW=1000\n");
 }
 
 TEST_F(IniFileTest, TwoObjectsOnOneFileSeeEachOthersWrites) {

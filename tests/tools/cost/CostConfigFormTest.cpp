@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files/FileSteps.h"
 #include "platform/ini/IniFile.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/CheckBoxes.h"
@@ -22,6 +23,9 @@
 #include "ui/TranslateForm.h"
 #include "ui/UiTestSupport.h"
 #include "ui/VexaNumericEdit.h"
+#include "support/FileFaults.h"
+
+#include <cerrno>
 
 namespace vexa::CostConfigForm {
 namespace {
@@ -83,6 +87,26 @@ class CostSettings : public ::testing::Test {
     ShowCostConfig();
     EXPECT_EQ(agent.PendingSteps(), 0);
     EXPECT_EQ(Screen().FormCount(), 0);
+  }
+
+  // Adds an entry with the tool button `add`, confirms, and leaves the window with Escape
+  // when it stays open as it does after a failed write; the two messages shown.
+  std::vector<std::string> AddAndConfirmInVain(TToolButton* TCostConfigFm::*add, const std::string& name) {
+    std::vector<std::string> messages;
+    RunSettings([&](TCostConfigFm& window) {
+      AnswerItem(name, "1");
+      Click(*(window.*add));
+      for (int i = 0; i < 2; ++i) {
+        agent.Then("TDialogFm", [&](TForm& dialog) {
+          messages.push_back(Find<TLabel>(dialog, "Label1").Caption());
+          Click(Find<TButton>(dialog, "Button1"));
+        });
+      }
+      Click(*window.Button1);
+      EXPECT_TRUE(window.Visible());
+      PressKey(window, 27);
+    });
+    return messages;
   }
 
   testing::TempSettingsRoot root;
@@ -266,7 +290,7 @@ TEST_F(CostSettings, MovingRowsUpAndDown) {
     EXPECT_EQ(window.ecpM->ItemIndex(), 1);
     Confirm(window);
   });
-  EXPECT_EQ(Read(kSheetFile), "[C]\nCost=3\n\n[A]\nCost=1\n\n[B]\nCost=2\n");
+  EXPECT_EQ(Read(kSheetFile), "[C]\nCost=3\n[A]\nCost=1\n[B]\nCost=2\n") << "each section moves with its own lines";
 }
 
 TEST_F(CostSettings, RemovingEveryItemLeavesAFileWithoutSections) {
@@ -331,22 +355,76 @@ TEST_F(CostSettings, CancelEscapeAndTitleBarWriteNothing) {
 TEST_F(CostSettings, AFileThatCannotBeWrittenIsReportedAndTheWindowStaysOpen) {
   root.Write("ini/AI/Cost/Config.ini", "");
   std::filesystem::create_directory(root.Root() / kCutFile);  // a folder where the file should be
-  std::vector<std::string> messages;
-  RunSettings([&](TCostConfigFm& window) {
-    AnswerItem("Cut", "1");
-    Click(*window.ToolButton1);
-    for (int i = 0; i < 2; ++i) {
-      agent.Then("TDialogFm", [&](TForm& dialog) {
-        messages.push_back(Find<TLabel>(dialog, "Label1").Caption());
-        Click(Find<TButton>(dialog, "Button1"));
-      });
-    }
-    Click(*window.Button1);
-    EXPECT_TRUE(window.Visible());
-    PressKey(window, 27);
-  });
+  const std::vector<std::string> messages = AddAndConfirmInVain(&TCostConfigFm::ToolButton1, "Cut");
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1].rfind("Unable to write to ", 0), 0u) << messages[1];
+}
+
+// Price files as shops keep them: their own keys and comments, blank lines, CRLF.
+const std::string kShopSheet =
+    "; negotiated 2024\n[Banner]\nSupplier=ACME\nCost=0.012\n\n; glossy only\n[Film]\nCost = 0.0200\nWidth=1370\n";
+const std::string kShopCut = "[Plotter]\r\nCost=0.005\r\n; by the metre\r\n[Laser]\r\nCost=0.01";
+
+TEST_F(CostSettings, ConfirmingWithoutChangeLeavesThePriceFilesByteForByte) {
+  root.Write(kSheetFile, kShopSheet);
+  root.Write(kCutFile, kShopCut);
+  RunSettings([this](TCostConfigFm& window) {
+    // Looking is no change: other units, an edit confirmed as it was, a row moved and back.
+    SelectItem(*window.ecUnits, 1);
+    SelectItem(*window.ecUnits, 0);
+    SelectItem(*window.ecpM, 0);
+    Click(*window.ToolButton8);
+    Click(*window.ToolButton7);
+    Confirm(window);
+  });
+  EXPECT_EQ(Read(kSheetFile), kShopSheet);
+  EXPECT_EQ(Read(kCutFile), kShopCut);
+}
+
+TEST_F(CostSettings, ChangingAnEntryKeepsTheShopsOwnLines) {
+  root.Write(kSheetFile, kShopSheet);
+  RunSettings([this](TCostConfigFm& window) {
+    AnswerItem("Banner 510", "15");
+    DblClick(*window.ecpM, 0);
+    SelectItem(*window.ecpM, 1);
+    Click(*window.ToolButton7);
+    Confirm(window);
+  });
+  EXPECT_EQ(Read(kSheetFile),
+            "; negotiated 2024\n; glossy only\n[Film]\nCost = 0.0200\nWidth=1370\n[Banner 510]\nSupplier=ACME\n"
+            "Cost=0.015\n\n");
+}
+
+TEST_F(CostSettings, TwoWindowsAddingAnEntryEachKeepBoth) {
+  root.Write(kSheetFile, kShopSheet);
+  TCostConfigFm first(nullptr);
+  TCostConfigFm second(nullptr);
+  AnswerItem("Vinyl", "15");
+  Click(*first.ToolButton4);
+  AnswerItem("Mesh", "20");
+  Click(*second.ToolButton4);
+  SelectItem(*second.ecpM, 0);
+  Click(*second.ToolButton5);  // and removes one
+  Confirm(first);
+  Confirm(second);
+  EXPECT_EQ(Read(kSheetFile),
+            "; negotiated 2024\n; glossy only\n[Film]\nCost = 0.0200\nWidth=1370\n[Vinyl]\nCost=0.015\n[Mesh]\nCost=0.02\n");
+}
+
+TEST_F(CostSettings, AFullDiskKeepsTheOldListAndTheMessageSaysWhy) {
+  root.Write(kSheetFile, kShopSheet);
+  root.Write("ini/AI/Cost/Config.ini", "");
+  const testing::TFileStepScope full([this](files::TFileStep step) {
+    // Room for the small settings file, none for the price list.
+    return step == files::TFileStep::Sync && std::filesystem::exists(root.Root() / "ini/AI/Cost/Sheet.ini.lock")
+               ? ENOSPC
+               : 0;
+  });
+  const std::vector<std::string> messages = AddAndConfirmInVain(&TCostConfigFm::ToolButton4, "Vinyl");
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1],
+            "Unable to write to " + (root.Root() / kSheetFile).string() + ": No space left on device");
+  EXPECT_EQ(Read(kSheetFile), kShopSheet);
 }
 
 }  // namespace

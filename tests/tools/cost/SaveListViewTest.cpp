@@ -138,7 +138,7 @@ TEST_F(SaveListViewTest, AFileThatCannotBeWrittenIsReported) {
     Click(Find<TButton>(dialog, "Button1"));
   });
   SaveListView(list);
-  EXPECT_EQ(message, "Cannot create file \"" + Path("plain/report.csv") + "\".");
+  EXPECT_EQ(message, "Cannot create file \"" + Path("plain/report.csv") + "\": Not a directory.");
   EXPECT_EQ(ReadAll(root.Root() / "plain"), "a file, not a folder");
 }
 

@@ -1,0 +1,62 @@
+#include "platform/files/FileLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/files/FileSteps.h"
+
+namespace vexa::files {
+
+namespace {
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the open lock file is still the one at `path`: a holder removes it when it
+// lets go, and whoever was waiting on it then holds a lock that no longer counts.
+bool StillLinked(int fd, const std::filesystem::path& path) {
+  struct stat held {};
+  struct stat linked {};
+  return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &linked) == 0 && SameFile(held, linked);
+}
+
+}  // namespace
+
+TFileLock::TFileLock(const std::filesystem::path& file) : lockFile_(file) {
+  lockFile_ += ".lock";
+  for (;;) {
+    if ((error_ = BeforeFileStep(TFileStep::OpenLock)) != 0) return;
+    const int fd = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      error_ = errno;
+      return;
+    }
+    error_ = BeforeFileStep(TFileStep::Lock);
+    while (error_ == 0 && ::flock(fd, LOCK_EX) != 0) {
+      if (errno != EINTR) error_ = errno;
+    }
+    if (error_ != 0) {
+      ::close(fd);
+      return;
+    }
+    if (StillLinked(fd, lockFile_)) {
+      fd_ = fd;
+      return;
+    }
+    ::close(fd);
+  }
+}
+
+TFileLock::~TFileLock() {
+  if (fd_ < 0) return;
+  BeforeFileStep(TFileStep::Unlock);
+  // Removed before it is released, so that a waiter never takes a lock file that is
+  // about to disappear.
+  ::unlink(lockFile_.c_str());
+  ::close(fd_);
+}
+
+}  // namespace vexa::files
