@@ -122,7 +122,7 @@ TEST(SvgWriter, ChangesOnlyWhatWasChanged) {
   // New content on top of the implicit layer, with ids the file does not have.
   expected = Replaced(expected, "</i:pgf>\n</svg>",
                       "</i:pgf>\n"
-                      R"svg(<path id="vexa-2" d="M 10 50 L 10 60 L 30 60 L 30 50 Z" fill="#FFFFFF" stroke="#000000" stroke-width="1" fill-rule="nonzero"/>)svg"
+                      R"svg(<path id="vexa-2" d="M 10 50 L 10 60 L 30 60 L 30 50 Z" fill="none" stroke="#000000" stroke-width="1" fill-rule="nonzero"/>)svg"
                       R"svg(<circle id="vexa-3" cx="30" cy="5" r="5" transform="matrix(2 0 0 1 50 10)"/></svg>)svg");
   EXPECT_EQ(file->SaveToText(), expected);
 }
@@ -146,7 +146,7 @@ TEST(SvgWriter, ReadingTheWrittenFileFindsWhatTheHostMade) {
   std::shared_ptr<TPathItem> rectangle = PathWithId(*again, "vexa-2");
   ASSERT_TRUE(rectangle);
   EXPECT_EQ(rectangle->Anchors(), document::RectangleAnchors(50, 10, 20, 10, false));
-  EXPECT_EQ(rectangle->Style(), document::TStyle{});
+  EXPECT_EQ(rectangle->Style(), document::NewPathStyle());
   // The new items are findable by their new ids in the changed document too.
   EXPECT_EQ(file->FindById("vexa-2")->Typename(), "PathItem");
   EXPECT_EQ(file->IdOf(*file->FindById("vexa-3")), "vexa-3");
@@ -338,7 +338,7 @@ TEST(SvgWriter, NewPathsGoOnTopOfTheirLayerWithTheDefaultStyle) {
   // and halved.
   EXPECT_THAT(text, HasSubstr(R"svg(<path id="wave" d="M0 0 C 10 10 20 10 30 0"/>
   <path id="vexa-2" d="M 7.055555555555555 85.88888888888889 L 21.166666666666664 71.77777777777777" )svg"
-                              R"svg(fill="#FFFFFF" stroke="#000000" stroke-width="0.7055555555555555" fill-rule="nonzero"/>)svg"
+                              R"svg(fill="none" stroke="#000000" stroke-width="0.7055555555555555" fill-rule="nonzero"/>)svg"
                               R"svg(<path id="vexa-3" d="M )svg"));
 
   std::unique_ptr<TSvgFile> again = Read(text);
@@ -353,7 +353,7 @@ TEST(SvgWriter, NewPathsGoOnTopOfTheirLayerWithTheDefaultStyle) {
                        static_cast<const TPathItem&>(*written->Members()->At(i)));
   }
   const document::TStyle& style = std::static_pointer_cast<document::TStyledItem>(compoundAgain)->Style();
-  EXPECT_EQ(style, document::TStyle{});
+  EXPECT_EQ(style, document::NewPathStyle());
   EXPECT_EQ(ItemWithId(*again, "vexa-1")->Layer(), again->Document()->Layers()[0].get());
   EXPECT_EQ(ItemWithId(*again, "vexa-2")->Layer(), again->Document()->Layers()[2].get());
 }
