@@ -132,5 +132,16 @@ TEST_F(ArrangeEndToEnd, BoundingBoxesAddOneRectangleGrownOnEverySide) {
   }
 }
 
+TEST_F(ArrangeEndToEnd, ABoundingBoxIsWrittenInTheMillimetresItWasDrawnIn) {
+  // Through points and back, 5 - 2 mm would be written 3.0000000000000004.
+  const std::string five = folder.Write("five.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100mm" height="100mm" viewBox="0 0 100 100">
+  <rect id="S" x="5" y="5" width="20" height="10"/>
+</svg>
+)");
+  Run({"bbox", five, "--set", "VexaNumericEdit1=2", "-o", output});
+  const std::string written = TVexaFolder::Read(output);
+  EXPECT_NE(written.find(R"(d="M 3 3 L 3 17 L 27 17 L 27 3 Z")"), std::string::npos) << written;
+}
+
 }  // namespace
 }  // namespace vexa::testing
