@@ -155,6 +155,11 @@ class Reader {
     for (const auto& layer : layers_) AddLayer(*document, *layer, 0);
     document->SetActiveLayerIndex(ActiveLayerIndex(root, *document));
     result_.document = std::move(document);
+    if (leftOutForNumbers_ > 0) {
+      result_.warning = "left out " + std::to_string(leftOutForNumbers_) +
+                        (leftOutForNumbers_ == 1 ? " element" : " elements") +
+                        " whose numbers are out of range or not numbers";
+    }
     return true;
   }
 
@@ -241,12 +246,18 @@ class Reader {
     }
 
     std::shared_ptr<TItem> item;
+    bool badNumber = false;
     try {
-      item = ItemOf(element, name, parent, style, ctm, read);
+      item = ItemOf(element, name, parent, style, ctm, read, badNumber);
     } catch (const EHostError&) {
       item.reset();  // a value the document host refuses: absurd numbers draw nothing
+      badNumber = true;
     }
-    if (item) Keep(element, std::move(item), std::move(read), parent);
+    if (item) {
+      Keep(element, std::move(item), std::move(read), parent);
+    } else if (badNumber && parent.record) {
+      ++leftOutForNumbers_;
+    }
   }
 
   // Adds a read item to its container and records its element. False when the item
@@ -267,10 +278,13 @@ class Reader {
   }
 
   // The item of an element that is no container; null when it draws nothing.
+  // `badNumber` tells whether a number out of range, or text where a number belongs,
+  // was refused on the way (or the geometry is not finite in document points).
   std::shared_ptr<TItem> ItemOf(const XmlElement& element, const std::string& name, const Frame& parent,
-                                const ComputedStyle& style, const Transform& ctm, ReadElement& read) {
-    if (std::optional<std::vector<Subpath>> subpaths = Geometry(element, name, parent.viewport)) {
-      return PathItemOf(*subpaths, style, ctm, read, parent.record);
+                                const ComputedStyle& style, const Transform& ctm, ReadElement& read,
+                                bool& badNumber) {
+    if (std::optional<std::vector<Subpath>> subpaths = Geometry(element, name, parent.viewport, badNumber)) {
+      return PathItemOf(*subpaths, style, ctm, read, parent.record, badNumber);
     }
     read.role = ElementRole::Box;
     std::int32_t kind = Illustrator_TLB::aiNonNativeItem;
@@ -289,16 +303,22 @@ class Reader {
       const double height = std::max(0.0, LengthAttribute(element, "height", Axis::Y, parent.viewport));
       bounds = MappedBox({x, y, x + width, y + height}, ctm);
     }
-    if (!bounds) return nullptr;
+    if (!bounds) {
+      badNumber = true;
+      return nullptr;
+    }
     return std::make_shared<document::TBoxItem>(kind, *bounds);
   }
 
   // ---- Paths
 
   // The subpaths of a path or basic shape in user units; empty for other elements.
+  // Sets `badNumber` when one of its numbers was refused.
   std::optional<std::vector<Subpath>> Geometry(const XmlElement& element, std::string_view name,
-                                               const Viewport& viewport) const {
+                                               const Viewport& viewport, bool& badNumber) const {
     auto length = [&](std::string_view attribute, Axis axis) {
+      const std::optional<std::string> text = element.Attribute("", attribute);
+      if (text && !ParseLength(*text)) badNumber = true;
       return LengthAttribute(element, attribute, axis, viewport);
     };
     auto optionalLength = [&](std::string_view attribute, Axis axis) -> std::optional<double> {
@@ -308,7 +328,11 @@ class Reader {
       return value;
     };
     std::optional<Subpath> shape;
-    if (name == "path") return ParsePathData(element.Attribute("", "d").value_or("")).subpaths;
+    if (name == "path") {
+      ParsedPathData data = ParsePathData(element.Attribute("", "d").value_or(""));
+      if (data.error && data.error->badNumber) badNumber = true;
+      return std::move(data.subpaths);
+    }
     if (name == "rect") {
       shape = RectSubpath(length("x", Axis::X), length("y", Axis::Y), length("width", Axis::X),
                           length("height", Axis::Y), optionalLength("rx", Axis::X), optionalLength("ry", Axis::Y));
@@ -326,7 +350,10 @@ class Reader {
                                {length("x2", Axis::X), length("y2", Axis::Y)}},
                               false);
     } else if (name == "polyline" || name == "polygon") {
-      shape = PolylineSubpath(ParsePointList(element.Attribute("", "points").value_or("")), name == "polygon");
+      bool badPoint = false;
+      shape = PolylineSubpath(ParsePointList(element.Attribute("", "points").value_or(""), &badPoint),
+                              name == "polygon");
+      badNumber = badNumber || badPoint;
     } else {
       return std::nullopt;
     }
@@ -338,9 +365,9 @@ class Reader {
   // A path item for one subpath, a compound path for several; null for none.
   // `record`: for the document, whose anchors count against kMaxAnchors, rather than
   // for a use's bounds, whose anchors use up kMaxUseAnchors (and, once it is spent, end
-  // all use expansion).
+  // all use expansion). Sets `badNumber` when a subpath is not finite in document points.
   std::shared_ptr<TItem> PathItemOf(const std::vector<Subpath>& subpaths, const ComputedStyle& style,
-                                    const Transform& ctm, ReadElement& read, bool record) {
+                                    const Transform& ctm, ReadElement& read, bool record, bool& badNumber) {
     std::vector<AnchorPath> paths;
     for (const Subpath& subpath : subpaths) {
       const std::size_t anchors = subpath.segments.size() + 1;
@@ -358,7 +385,11 @@ class Reader {
         useAnchorBudget_ -= anchors;
       }
       AnchorPath path = AnchorsOf(subpath, ctm);
-      if (!path.anchors.empty()) paths.push_back(std::move(path));
+      if (path.anchors.empty()) {
+        badNumber = true;
+      } else {
+        paths.push_back(std::move(path));
+      }
     }
     if (paths.empty()) return nullptr;
     const document::TStyle itemStyle = StyleOf(style, ctm);
@@ -630,6 +661,7 @@ class Reader {
   std::size_t itemCount_ = 0;
   std::size_t anchorCount_ = 0;
   bool tooMany_ = false;  // past kMaxItems or kMaxAnchors
+  std::size_t leftOutForNumbers_ = 0;  // elements that draw nothing for a refused number
   std::size_t useElementBudget_ = kMaxUseElements;
   std::size_t useAnchorBudget_ = kMaxUseAnchors;
   std::vector<ElementHandle> useChain_;

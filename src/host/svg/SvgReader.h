@@ -97,12 +97,16 @@ struct SvgReadResult {
   std::unordered_map<const document::TLayer*, ReadLayer> layers;
   // The first element in document order with each `id`.
   std::unordered_map<std::string, ElementHandle> ids;
+  // One line on the elements left out because a number was refused ("left out 3
+  // elements whose numbers are out of range or not numbers"); empty when none was.
+  std::string warning;
 };
 
 // Reads the document of a parsed file; `filePath` becomes its file path. Empty, with
 // `error` set to one line, when the root is not an SVG `svg` element or the file is
 // past one of the limits. Elements that draw nothing, or whose geometry is not
-// finite, are not read; path data in error is read up to the error.
+// finite, are not read (those that draw nothing for a refused number are counted in
+// `warning`); path data in error is read up to the error.
 std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& filePath, std::string& error);
 
 }  // namespace vexa::svg

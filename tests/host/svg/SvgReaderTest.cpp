@@ -501,6 +501,35 @@ TEST(SvgReader, WhatDrawsNothingIsNotRead) {
   EXPECT_TRUE(file->FindById("invisible"));
 }
 
+TEST(SvgReader, ElementsLeftOutForARefusedNumberAreCountedInOneLine) {
+  const std::string one = "left out 1 element whose numbers are out of range or not numbers";
+  const struct {
+    std::string_view body;
+    std::string warning;
+  } cases[] = {
+      {R"svg(<path d="M 1e400 0 L 5 0 L 5 5 Z"/>)svg", one},
+      {R"svg(<path d="M 0 0 L NaN 5"/>)svg", one},
+      {R"svg(<path d="M 1e308 0 L 5 0" transform="scale(10)"/>)svg", one},  // not finite in points
+      {R"svg(<rect width="1e400" height="5"/>)svg", one},
+      {R"svg(<circle cx="5" cy="5" r="NaN"/>)svg", one},
+      {R"svg(<polygon points="0,0 1e400,4 5,5"/>)svg", one},
+      {R"svg(<image width="5" height="5" transform="matrix(1e308 0 0 1e308 1e308 0)"/>)svg", one},
+      {R"svg(<path d="M 1e400 0"/><rect width="NaN" height="1"/><ellipse rx="1e999" ry="2"/><rect width="1" height="1"/>)svg",
+       "left out 3 elements whose numbers are out of range or not numbers"},
+      // Drawn after all: at the attribute's default, or up to the error.
+      {R"svg(<rect x="1e400" width="5" height="5"/><path d="M 0 0 L 5 5 L 1e400 0"/>)svg", ""},
+      // Drawing nothing by what they say, or not drawn at all.
+      {R"svg(<rect width="0" height="5"/><path d=""/><path d="M 5 5"/><path d="hello"/><polyline points="1 1"/>)svg",
+       ""},
+      {R"svg(<defs><path d="M 1e400 0 L 1 1"/></defs><path display="none" d="M 1e400 0 L 1 1"/>)svg", ""},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<TSvgFile> file = Read(PointFile(c.body));
+    ASSERT_TRUE(file) << c.body;
+    EXPECT_EQ(file->ReadWarning(), c.warning) << c.body;
+  }
+}
+
 TEST(SvgReader, PathDataInErrorIsReadUpToTheError) {
   std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(<path id="p" d="M0 0 L10 0 L10 10 X 5 5 L 0 10"/>)svg"));
   ASSERT_TRUE(file);
