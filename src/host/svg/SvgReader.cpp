@@ -11,6 +11,7 @@
 #include "host/document/GroupItem.h"
 #include "host/document/PathItem.h"
 #include "host/svg/BasicShapes.h"
+#include "host/svg/ClipPathProperty.h"
 #include "host/svg/Conditions.h"
 #include "host/svg/Length.h"
 #include "host/svg/PathAnchors.h"
@@ -31,6 +32,9 @@ using Illustrator_TLB::EHostError;
 
 constexpr std::string_view kInkscapeNamespace = "http://www.inkscape.org/namespaces/inkscape";
 constexpr std::string_view kSodipodiNamespace = "http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd";
+
+// The clip of an item that a clip path hides completely: a box that holds no point.
+constexpr TRect kClippedAway{1, 0, 0, 1};
 
 // SVG elements that draw nothing where they stand: resources, descriptions, animation,
 // filters and the parts of text.
@@ -95,6 +99,15 @@ struct Target {
   }
 };
 
+// An item whose clip is read once the walk is done, when its content is known.
+struct PendingClip {
+  std::shared_ptr<TItem> item;
+  ElementHandle clipPath = 0;
+  Transform space;  // the item's element's user space (with its own transform) to document points
+  ComputedStyle style;
+  Viewport viewport;
+};
+
 // A container whose children are being read.
 struct Frame {
   XmlElement next;       // the next child to read; empty when done
@@ -136,6 +149,10 @@ class Reader {
     if (frame.style.displayed) {
       frame.next = root.FirstChild();
       Walk(frame);
+    }
+    for (const PendingClip& clip : pendingClips_) {
+      if (tooMany_) break;
+      ReadClip(clip);
     }
     if (tooMany_) {
       error = anchorCount_ > kMaxAnchors
@@ -240,6 +257,8 @@ class Reader {
       }
       auto group = std::make_shared<document::TGroupItem>();
       child.target.group = group.get();
+      // A nested svg takes no transform when written, so a clip on it would stay behind.
+      if (read.role == ElementRole::Group) ClipLater(element, group, ctm, parent, style);
       if (!Keep(element, group, std::move(read), parent)) return;
       stack.push_back(child);
       return;
@@ -254,6 +273,7 @@ class Reader {
       badNumber = true;
     }
     if (item) {
+      ClipLater(element, item, ctm, parent, style);
       Keep(element, std::move(item), std::move(read), parent);
     } else if (badNumber && parent.record) {
       ++leftOutForNumbers_;
@@ -427,6 +447,57 @@ class Reader {
   std::string ServerName(const Color& paint) const {
     if (paint.kind != ColorKind::Url) return {};
     return ElementWithId(paint.urlId).LocalName();
+  }
+
+  // ---- Clips
+
+  // Notes the clipPath that clips a document item (one its clip-path names). Content read
+  // for bounds is not clipped, so that a clip path's own content never reads clips.
+  void ClipLater(const XmlElement& element, const std::shared_ptr<TItem>& item, const Transform& space,
+                 const Frame& parent, const ComputedStyle& style) {
+    if (!parent.record) return;
+    const std::optional<std::string> id = ClipPathReference(element);
+    if (!id) return;
+    const XmlElement clipPath = ElementWithId(*id);
+    // A reference to anything but a clipPath clips nothing, as browsers draw it.
+    if (!clipPath.Is(kSvgNamespace, "clipPath")) return;
+    pendingClips_.push_back({item, clipPath.Handle(), space, style, parent.viewport});
+  }
+
+  // Gives an item the bounds of its clip path's content in document points: drawn in the
+  // item's user space or, in objectBoundingBox units, on the box of its geometry there,
+  // under the clipPath's own transform. A clip path that shows nothing clips the item
+  // away; one past the use limits leaves it unclipped.
+  void ReadClip(const PendingClip& pending) {
+    const XmlElement clipPath = xml_.ElementByHandle(pending.clipPath);
+    Transform space = pending.space;
+    if (InObjectBoundingBoxUnits(clipPath)) {
+      const std::optional<TRect> geometry = pending.item->GeometryBounds();
+      const std::optional<Transform> fromDocument = Inverse(pending.space);
+      const std::optional<TRect> box =
+          geometry && fromDocument
+              ? MappedBox({geometry->left, geometry->top, geometry->right, geometry->bottom}, *fromDocument)
+              : std::nullopt;
+      if (!box) {
+        pending.item->SetClip(kClippedAway);
+        return;
+      }
+      space = Multiply(space, ObjectBoundingBoxTransform(box->left, box->bottom, box->right, box->top));
+    }
+    if (const std::optional<std::string> text = clipPath.Attribute("", "transform")) {
+      space = Multiply(space, ParseTransformList(*text).value_or(Transform{}));
+    }
+    auto content = std::make_shared<document::TGroupItem>();
+    Frame frame;
+    frame.next = clipPath.FirstChild();
+    frame.space = space;
+    frame.style = StyleOfElement(clipPath, pending.style, pending.viewport);
+    frame.viewport = pending.viewport;
+    frame.target.group = content.get();
+    frame.record = false;
+    Walk(frame);
+    if (useElementBudget_ == 0) return;
+    pending.item->SetClip(content->GeometryBounds().value_or(kClippedAway));
   }
 
   // ---- Boxes
@@ -662,6 +733,7 @@ class Reader {
   std::size_t anchorCount_ = 0;
   bool tooMany_ = false;  // past kMaxItems or kMaxAnchors
   std::size_t leftOutForNumbers_ = 0;  // elements that draw nothing for a refused number
+  std::vector<PendingClip> pendingClips_;
   std::size_t useElementBudget_ = kMaxUseElements;
   std::size_t useAnchorBudget_ = kMaxUseAnchors;
   std::vector<ElementHandle> useChain_;

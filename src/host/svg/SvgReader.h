@@ -24,6 +24,14 @@
 // they stay in the file. Geometry is mapped through every transform to document
 // points, stroke widths by the transform's average scale.
 //
+// Clipping masks: an item whose clip-path names a clipPath is clipped (Item.h) to the
+// bounds of what that clipPath draws, in the user space of the item's element (or on its
+// geometry's box there, for clipPathUnits="objectBoundingBox") under the clipPath's own
+// transform. A clipPath that draws nothing clips everything away; a reference to
+// anything else clips nothing. The clipPath itself is no item and stays in the file as
+// it was. Layers and nested svg elements are not clipped (the writer moves a nested
+// svg's members, not the element its clip is drawn in).
+//
 // Limits that bound the work on hostile files: at most kMaxItems items with at most
 // kMaxAnchors anchors; entity references expanded into at most 64 MiB in all
 // (XmlDocument); `use` references followed at most kMaxUseDepth deep and, over the

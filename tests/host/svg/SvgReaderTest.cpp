@@ -530,6 +530,74 @@ TEST(SvgReader, ElementsLeftOutForARefusedNumberAreCountedInOneLine) {
   }
 }
 
+// A 40 x 40 square at (10, 10) in user units, `clip` on its own element or its group's.
+struct ClipCase {
+  const char* what;
+  std::string_view body;
+  std::optional<TRect> visible;  // in document points (y up from the page's bottom at 100)
+  TRect geometry{10, 90, 50, 50};
+};
+
+TEST(SvgReader, ClipPathsGiveTheVisibleBounds) {
+  const ClipCase cases[] = {
+      {"a group", R"svg(<clipPath id="c"><rect x="20" y="20" width="10" height="10"/></clipPath>
+         <g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{20, 80, 30, 70}},
+      {"a single element", R"svg(<clipPath id="c"><rect x="20" y="20" width="10" height="10"/></clipPath>
+         <rect id="it" x="10" y="10" width="40" height="40" clip-path="url(#c)"/>)svg",
+       TRect{20, 80, 30, 70}},
+      {"in the style attribute", R"svg(<clipPath id="c"><circle cx="25" cy="25" r="5"/></clipPath>
+         <rect id="it" x="10" y="10" width="40" height="40" style="clip-path: url('#c')"/>)svg",
+       TRect{20, 80, 30, 70}},
+      {"the element's transform moves the clip too",
+       R"svg(<clipPath id="c"><rect x="20" y="20" width="10" height="10"/></clipPath>
+         <g id="it" clip-path="url(#c)" transform="translate(100 0)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{120, 80, 130, 70}, TRect{110, 90, 150, 50}},
+      {"the clip path's own transform", R"svg(<clipPath id="c" transform="translate(5 5)">
+         <rect x="20" y="20" width="10" height="10"/></clipPath>
+         <g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{25, 75, 35, 65}},
+      {"in object bounding box units",
+       R"svg(<clipPath id="c" clipPathUnits="objectBoundingBox"><rect width="0.5" height="0.25"/></clipPath>
+         <g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{10, 90, 30, 80}},
+      {"a use in the clip path, as the drawing host exports it",
+       R"svg(<defs><rect id="r" x="20" y="20" width="10" height="10"/></defs><clipPath id="c"><use href="#r"/></clipPath>
+         <g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{20, 80, 30, 70}},
+      {"a window over one corner", R"svg(<clipPath id="c"><rect x="40" y="0" width="100" height="20"/></clipPath>
+         <g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{40, 90, 50, 80}},
+      {"a clip path that shows nothing",
+       R"svg(<clipPath id="c"/><g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       std::nullopt},
+      // As browsers draw them: unclipped.
+      {"no such clip path", R"svg(<g id="it" clip-path="url(#missing)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{10, 90, 50, 50}},
+      {"something else than a clip path", R"svg(<linearGradient id="c"/>
+         <g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{10, 90, 50, 50}},
+      {"none", R"svg(<g id="it" clip-path="none"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{10, 90, 50, 50}},
+  };
+  for (const ClipCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<TSvgFile> file = Read(PointFile(c.body));
+    ASSERT_TRUE(file) << c.what;
+    std::shared_ptr<TItem> item = ItemWithId(*file, "it");
+    ASSERT_TRUE(item) << c.what;
+    if (c.visible) {
+      ASSERT_TRUE(item->Bounds()) << c.what;
+      ExpectRectNear(*item->Bounds(), *c.visible);
+    } else {
+      EXPECT_FALSE(item->Bounds()) << c.what;
+    }
+    // What is clipped stays whole, and the clip path's content is no item.
+    ExpectRectNear(*item->GeometryBounds(), c.geometry);
+    EXPECT_EQ(ItemCount(*file), item->Members() ? 2u : 1u) << c.what;
+  }
+}
+
 TEST(SvgReader, PathDataInErrorIsReadUpToTheError) {
   std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(<path id="p" d="M0 0 L10 0 L10 10 X 5 5 L 0 10"/>)svg"));
   ASSERT_TRUE(file);

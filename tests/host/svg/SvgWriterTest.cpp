@@ -396,6 +396,30 @@ TEST(SvgWriter, ADuplicateCopiesItsOriginalsElementWithFreshIds) {
   EXPECT_FALSE(file->FindById("vexa-3"));  // the title is no item
 }
 
+TEST(SvgWriter, AClippedItemMovesScalesAndIsCopiedWithItsClipPathAsItWas) {
+  // Under a group that doubles everything, a square seen through a window 20 pt wide.
+  const std::string clipPath = R"svg(<clipPath id="c"><rect x="20" y="20" width="10" height="10"/></clipPath>)svg";
+  std::unique_ptr<TSvgFile> file = Read(PointFile(clipPath + R"svg(
+    <g transform="scale(2)"><g id="g" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g></g>)svg",
+                                                  400, 200));
+  ASSERT_TRUE(file);
+  std::shared_ptr<TItem> group = ItemWithId(*file, "g");
+  ExpectRectNear(*group->Bounds(), {40, 200 - 40, 60, 200 - 60});
+  group->SetPosition({100, 150});
+  group->SetWidth(40);
+  std::shared_ptr<Illustrator_TLB::IPageItem> copy = group->Duplicate(file->Document()->ActiveLayer());
+  copy->SetPosition({300, 50});
+
+  const std::string text = file->SaveToText();
+  EXPECT_THAT(text, HasSubstr(clipPath));
+  std::unique_ptr<TSvgFile> again = Read(text);
+  ASSERT_TRUE(again);
+  ExpectRectNear(*ItemWithId(*again, "g")->Bounds(), {100, 150, 140, 130});
+  ExpectRectNear(*ItemWithId(*again, "vexa-1")->Bounds(), {300, 50, 340, 30});
+  ExpectRectNear(*ItemWithId(*again, "vexa-1")->GeometryBounds(), *std::dynamic_pointer_cast<TItem>(copy)->GeometryBounds());
+  EXPECT_THAT(text, HasSubstr(R"svg(<g id="vexa-1" clip-path="url(#c)")svg"));
+}
+
 TEST(SvgWriter, ACopyOfACompoundPathsMemberIsANewPath) {
   std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(<path id="c" d="M0 0 h10 v10 z M20 0 h10 v10 z"/>)svg"));
   ASSERT_TRUE(file);
