@@ -145,6 +145,8 @@ std::optional<TRect> TItem::Bounds() const {
       for (const auto& member : members->Items()) pending.push_back({member.get(), window});
     }
   }
+  // Nothing shows through the window: the host reports the item by its clip.
+  if (!bounds && clip_ && !IsEmpty(*clip_)) bounds = clip_;
   return bounds;
 }
 

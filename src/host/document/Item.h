@@ -93,8 +93,9 @@ class TItem : public Illustrator_TLB::IPageItem, public std::enable_shared_from_
   const TMembers* Members() const;
 
   // The exact bounds of what is visible of the item's geometry and all its members: each
-  // piece cut to the clips of the item and of the members around it. Empty for an item
-  // without geometry (a path without anchors, an empty group) or one clipped away.
+  // piece cut to the clips of the item and of the members around it. A clipped item of
+  // which nothing shows has the bounds of its clip. Empty for an item without geometry
+  // (a path without anchors, an empty group) or one whose clip holds no point.
   std::optional<TRect> Bounds() const;
   // The same without any clip: all of the geometry.
   std::optional<TRect> GeometryBounds() const;

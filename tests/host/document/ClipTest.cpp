@@ -40,7 +40,8 @@ TEST(Clip, AClippedItemMeasuresWhatIsVisible) {
       {"a window inside", {10, 30, 20, 20}, TRect{10, 30, 20, 20}},
       {"a window larger than the content", {-5, 100, 100, -5}, TRect{0, 40, 40, 0}},
       {"a window over one corner", {30, 50, 50, 30}, TRect{30, 40, 40, 30}},
-      {"a window beside it", {50, 10, 60, 0}, std::nullopt},
+      {"a window beside it", {50, 10, 60, 0}, TRect{50, 10, 60, 0}},  // the host reports the window
+      {"a window that holds no point", {1, 0, 0, 1}, std::nullopt},
   };
   for (const auto& c : cases) {
     auto square = Square();
