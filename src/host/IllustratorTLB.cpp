@@ -4,7 +4,7 @@
 #include <exception>
 #include <limits>
 
-#include "host/ShortDecimal.h"
+#include "platform/text/ShortDecimal.h"
 
 namespace vexa::IllustratorTLB {
 
@@ -37,7 +37,7 @@ std::uint32_t SelectionCount(IDocument& document) {
 
 }  // namespace
 
-double PointsToMm(double points) { return SnapToShortDecimal(points * PSP); }
+double PointsToMm(double points) { return text::SnapToShortDecimal(points * PSP); }
 
 cAI CreateAI() {
   if (!aiIsCreated) {

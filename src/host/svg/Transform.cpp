@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/ShortDecimal.h"
 #include "host/document/Errors.h"
 #include "host/svg/Scanner.h"
+#include "platform/text/ShortDecimal.h"
 
 namespace vexa::svg {
 
@@ -148,7 +148,7 @@ std::optional<Transform> ParseTransformList(std::string_view text) {
 }
 
 std::string FormatSvgNumber(double value) {
-  const double written = SnapToShortDecimal(value);
+  const double written = text::SnapToShortDecimal(value);
   return document::FormatNumber(written == 0 ? 0.0 : written);
 }
 

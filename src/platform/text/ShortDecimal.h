@@ -3,7 +3,7 @@
 // decimal is that decimal; every other value stays as it is.
 #pragma once
 
-namespace vexa {
+namespace vexa::text {
 
 // A short decimal has at most this many places and this many significant digits.
 inline constexpr int kShortDecimalPlaces = 6;
@@ -19,4 +19,4 @@ inline constexpr double kDecimalNoiseRelative = 1e-13;
 // kShortDecimalDigits whole digits or more). Zero comes back as +0.
 double SnapToShortDecimal(double value);
 
-}  // namespace vexa
+}  // namespace vexa::text

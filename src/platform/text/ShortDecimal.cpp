@@ -1,11 +1,11 @@
-#include "host/ShortDecimal.h"
+#include "platform/text/ShortDecimal.h"
 
 #include <array>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-namespace vexa {
+namespace vexa::text {
 
 namespace {
 
@@ -35,4 +35,4 @@ double SnapToShortDecimal(double value) {
   return decimal == 0 ? 0.0 : decimal;
 }
 
-}  // namespace vexa
+}  // namespace vexa::text

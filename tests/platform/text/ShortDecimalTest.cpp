@@ -1,11 +1,11 @@
-#include "host/ShortDecimal.h"
+#include "platform/text/ShortDecimal.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace vexa {
+namespace vexa::text {
 namespace {
 
 TEST(ShortDecimal, ValuesWithinRoundingNoiseOfADecimalAreThatDecimal) {
@@ -43,4 +43,4 @@ TEST(ShortDecimal, NoiseAroundZeroGivesPositiveZero) {
 }
 
 }  // namespace
-}  // namespace vexa
+}  // namespace vexa::text
