@@ -124,8 +124,8 @@ const std::optional<TRect>& TItem::Clip() const { return clip_; }
 void TItem::SetClip(const std::optional<TRect>& clip) { clip_ = clip; }
 
 std::optional<TRect> TItem::Bounds() const {
-  // Items still to look at, each with the clips around it and its own intersected
-  // (empty: none; a window of no area when they do not overlap).
+  // Items still to look at, each with the window that the clips around it leave (none
+  // when unclipped; one that IsEmpty when they do not overlap).
   struct TPending {
     const TItem* item;
     std::optional<TRect> window;
@@ -181,7 +181,8 @@ std::shared_ptr<TItem> TItem::DeepCopy() const {
 void TItem::TransformAll(const TAffine& map) {
   ForEachInSubtree(*this, [&](TItem& item) {
     item.TransformOwn(map);
-    if (item.clip_ && !IsEmpty(*item.clip_)) item.clip_ = MappedBox(*item.clip_, map);  // clipped away stays so
+    // A clip that holds no point stays so: its corners would make a box that holds some.
+    if (item.clip_ && !IsEmpty(*item.clip_)) item.clip_ = MappedBox(*item.clip_, map);
     item.changes_.transform = Compose(map, item.changes_.transform);
   });
 }
