@@ -126,6 +126,7 @@ int Run(const TOptions& options, TConsole& console) {
     console.Error("cannot read " + options.Document + ": " + error);
     return kExitFailure;
   }
+  if (!file->ReadWarning().empty()) console.Error(options.Document + ": " + file->ReadWarning());
 
   // --select actions before every other action choose what the command works on.
   std::vector<TAction> actions = options.Actions;

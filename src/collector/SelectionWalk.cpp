@@ -18,7 +18,7 @@ namespace vexa::CollectorForm {
 namespace {
 
 using namespace Illustrator_TLB;
-using IllustratorTLB::PSP;
+using IllustratorTLB::PointsToMm;
 
 // Reads at most this many anchors ahead of the host: a broken host that reports a huge
 // point count fails on its first missing point instead of on the allocation.
@@ -47,9 +47,9 @@ TBoundRect ItemBounds(IPageItem& item) {
   const TPoint position = item.Position();
   const double width = item.Width();
   const double height = item.Height();
-  const double left = position.x * PSP;
-  const double top = position.y * PSP;
-  return {left, left + width * PSP, top - height * PSP, top};
+  const double left = PointsToMm(position.x);
+  const double top = PointsToMm(position.y);
+  return {left, left + PointsToMm(width), top - PointsToMm(height), top};
 }
 
 // Anchors of a path. Each member is read through a fresh request for the path's point
@@ -67,12 +67,12 @@ void ReadAnchors(IPageItem& path, TSbpData& sbp) {
     const TPoint right = point()->RightDirection();
     TBezierNodeData node;
     node.Type_ = point()->PointType();
-    node.x = anchor.x * PSP;
-    node.y = anchor.y * PSP;
-    node.plx = left.x * PSP;
-    node.ply = left.y * PSP;
-    node.prx = right.x * PSP;
-    node.pry = right.y * PSP;
+    node.x = PointsToMm(anchor.x);
+    node.y = PointsToMm(anchor.y);
+    node.plx = PointsToMm(left.x);
+    node.ply = PointsToMm(left.y);
+    node.prx = PointsToMm(right.x);
+    node.pry = PointsToMm(right.y);
     sbp.Bezier.push_back(node);
   }
   // A closed path repeats its first anchor; a path without points stays without anchors.
@@ -86,7 +86,7 @@ void ReadAnchors(IPageItem& path, TSbpData& sbp) {
 // One subpath from one host path.
 void ReadPath(const THostItem& handle, TSbpData& sbp) {
   IPageItem& path = *Checked(handle, "PathItem");
-  if (clcLength) sbp.Length = path.Length() * PSP;
+  if (clcLength) sbp.Length = PointsToMm(path.Length());
   if (!clcBezier) return;
   sbp.Closed = path.Closed();
   sbp.Evenodd = path.Evenodd();
@@ -140,10 +140,10 @@ void ReadActiveArtboard(IDocument& document) {
   const std::int64_t number = std::int64_t{artboards->GetActiveArtboardIndex()} + 1;
   if (number > std::numeric_limits<std::int32_t>::max()) throw EHostError("Artboards: no active artboard");
   const TRect rect = Checked(artboards->Item(static_cast<std::int32_t>(number)), "Artboards.Item")->ArtboardRect();
-  clD.PageSizeX = (rect.right - rect.left) * PSP;
-  clD.PageSizeY = (rect.top - rect.bottom) * PSP;
-  clD.PageOriginX = rect.left * PSP;
-  clD.PageOriginY = rect.bottom * PSP;
+  clD.PageSizeX = PointsToMm(rect.right - rect.left);
+  clD.PageSizeY = PointsToMm(rect.top - rect.bottom);
+  clD.PageOriginX = PointsToMm(rect.left);
+  clD.PageOriginY = PointsToMm(rect.bottom);
 }
 
 void WalkSelection(IDocument& document, TCollectionReport& report) {

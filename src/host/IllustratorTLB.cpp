@@ -4,6 +4,8 @@
 #include <exception>
 #include <limits>
 
+#include "platform/text/ShortDecimal.h"
+
 namespace vexa::IllustratorTLB {
 
 using Illustrator_TLB::IDocument;
@@ -34,6 +36,8 @@ std::uint32_t SelectionCount(IDocument& document) {
 }
 
 }  // namespace
+
+double PointsToMm(double points) { return text::SnapToShortDecimal(points * PSP); }
 
 cAI CreateAI() {
   if (!aiIsCreated) {

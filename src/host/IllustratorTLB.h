@@ -15,6 +15,11 @@ namespace vexa::IllustratorTLB {
 // Multiply host values by it when reading, divide when writing.
 inline constexpr double PSP = std::bit_cast<double>(std::uint64_t{0x3FD693E93E93E93F});
 
+// A host value in points as millimetres (times PSP), snapped when within rounding noise
+// of a short decimal (ShortDecimal.h): a 200 mm line drawn in a millimetre document
+// comes back as 200, not 199.99999999999997. Values that are not finite pass through.
+double PointsToMm(double points);
+
 // What CreateAI found.
 struct cAI {
   bool aiCreated = false;        // the host application object is available

@@ -58,6 +58,17 @@ TEST(PSP, IsTheSystemsMillimetresPerPointToTheBit) {
   EXPECT_NEAR(PSP * 72, 25.4, 1e-14);
 }
 
+TEST(PointsToMm, GivesMillimetresDrawnExactlyBackExactly) {
+  // A millimetre document's host speaks points: 200 mm is 200 * 72 / 25.4 pt, which
+  // times PSP is 199.99999999999997.
+  ASSERT_NE(200 * 72 / 25.4 * PSP, 200);
+  EXPECT_EQ(PointsToMm(200 * 72 / 25.4), 200);
+  EXPECT_EQ(PointsToMm(12.5 * 72 / 25.4), 12.5);
+  // A point is no short decimal of millimetres.
+  EXPECT_EQ(PointsToMm(1), PSP);
+  EXPECT_EQ(PointsToMm(-3), -3 * PSP);
+}
+
 TEST_F(CreateAITest, FirstCallConnectsOnceAndLaterCallsReuseTheObject) {
   auto application = HostWithSelection(1);
   cAI first = CreateAI();

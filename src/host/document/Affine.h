@@ -18,6 +18,9 @@ TPoint Apply(const TAffine& map, TPoint point);
 // The map that applies `first`, then `then`.
 TAffine Compose(const TAffine& then, const TAffine& first);
 
+// The bounds of a rectangle's four corners mapped by `map`.
+Illustrator_TLB::TRect MappedBox(const Illustrator_TLB::TRect& rect, const TAffine& map);
+
 TAffine Translation(double dx, double dy);
 // Scales x by `sx` about x = `originX` and y by `sy` about y = `originY`.
 TAffine ScalingAbout(double originX, double originY, double sx, double sy);

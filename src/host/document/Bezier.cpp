@@ -115,6 +115,13 @@ TRect Union(const TRect& a, const TRect& b) {
           std::min(a.bottom, b.bottom)};
 }
 
+TRect Intersection(const TRect& a, const TRect& b) {
+  return {std::max(a.left, b.left), std::min(a.top, b.top), std::min(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+bool IsEmpty(const TRect& rect) { return rect.right < rect.left || rect.top < rect.bottom; }
+
 double ArcLength(const TCubic& c, double relativeTolerance) {
   if (c.p1 == c.p0 && c.p2 == c.p3) return Distance(c.p0, c.p3);
   // The control polygon is at least as long as the curve: a scale for the tolerance.

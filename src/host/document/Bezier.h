@@ -21,6 +21,12 @@ TPoint PointAt(const TCubic& cubic, double t);
 TRect ExactBounds(const TCubic& cubic);
 // The smallest rectangle holding both.
 TRect Union(const TRect& a, const TRect& b);
+// What two rectangles have in common; where they do not overlap, a rectangle that
+// IsEmpty.
+TRect Intersection(const TRect& a, const TRect& b);
+// Whether a rectangle holds no point: right below left or top below bottom. (A line or
+// a point, of no area, is not empty.)
+bool IsEmpty(const TRect& rect);
 
 // Relative tolerance that keeps the arc length's error well below 1e-9 of the length.
 inline constexpr double kArcLengthTolerance = 1e-12;

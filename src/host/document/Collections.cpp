@@ -53,6 +53,7 @@ std::shared_ptr<IPageItem> TPathItems::Item(std::int32_t index) {
 }
 
 std::shared_ptr<IPageItem> TPathItems::AddNew(std::shared_ptr<TPathItem> path) {
+  path->SetStyle(NewPathStyle());
   path->MarkNew();
   members_.Append(path);
   return path;
@@ -89,6 +90,7 @@ std::shared_ptr<IPageItem> TCompoundPathItems::Item(std::int32_t index) {
 
 std::shared_ptr<IPageItem> TCompoundPathItems::Add() {
   auto compoundPath = std::make_shared<TCompoundPathItem>();
+  compoundPath->SetStyle(NewPathStyle());
   compoundPath->MarkNew();
   layer_->Items().Append(compoundPath);
   return compoundPath;

@@ -116,9 +116,41 @@ void TItem::TransformOwn(const TAffine&) {}
 void TItem::CopyBaseFrom(const TItem& from) {
   sourceRef_ = from.sourceRef_;
   changes_ = from.changes_;
+  clip_ = from.clip_;
 }
 
+const std::optional<TRect>& TItem::Clip() const { return clip_; }
+
+void TItem::SetClip(const std::optional<TRect>& clip) { clip_ = clip; }
+
 std::optional<TRect> TItem::Bounds() const {
+  // Items still to look at, each with the window that the clips around it leave (none
+  // when unclipped; one that IsEmpty when they do not overlap).
+  struct TPending {
+    const TItem* item;
+    std::optional<TRect> window;
+  };
+  std::optional<TRect> bounds;
+  std::vector<TPending> pending{{this, std::nullopt}};
+  while (!pending.empty()) {
+    auto [item, window] = pending.back();
+    pending.pop_back();
+    if (item->clip_) window = window ? Intersection(*window, *item->clip_) : item->clip_;
+    if (window && IsEmpty(*window)) continue;  // clipped away, members and all
+    if (std::optional<TRect> own = item->OwnBounds()) {
+      if (window) own = Intersection(*own, *window);
+      if (!IsEmpty(*own)) bounds = bounds ? Union(*bounds, *own) : *own;
+    }
+    if (const TMembers* members = item->Members()) {
+      for (const auto& member : members->Items()) pending.push_back({member.get(), window});
+    }
+  }
+  // Nothing shows through the window: the host reports the item by its clip.
+  if (!bounds && clip_ && !IsEmpty(*clip_)) bounds = clip_;
+  return bounds;
+}
+
+std::optional<TRect> TItem::GeometryBounds() const {
   std::optional<TRect> bounds;
   ForEachInSubtree(*this, [&](const TItem& item) {
     if (std::optional<TRect> own = item.OwnBounds()) {
@@ -149,6 +181,8 @@ std::shared_ptr<TItem> TItem::DeepCopy() const {
 void TItem::TransformAll(const TAffine& map) {
   ForEachInSubtree(*this, [&](TItem& item) {
     item.TransformOwn(map);
+    // A clip that holds no point stays so: its corners would make a box that holds some.
+    if (item.clip_ && !IsEmpty(*item.clip_)) item.clip_ = MappedBox(*item.clip_, map);
     item.changes_.transform = Compose(map, item.changes_.transform);
   });
 }

@@ -10,6 +10,11 @@
 // ...) that readers and tests use record nothing; the host members of IPageItem (moves,
 // sizes, styles, SetEntirePath, Delete, Add, Duplicate) record what they do in Changes().
 //
+// A clipped item (a clipping mask) shows only what lies inside its clip, a rectangle in
+// document points (the bounds of the clipping path, which is no item of its own): its
+// bounds, position and size are those of what is visible, and its clip moves and scales
+// with it. Its members and geometry stay whole: length and area read them as they are.
+//
 // Every walk over members is iterative, so a group nested 100,000 deep costs no stack.
 #pragma once
 
@@ -87,9 +92,18 @@ class TItem : public Illustrator_TLB::IPageItem, public std::enable_shared_from_
   virtual TMembers* Members();
   const TMembers* Members() const;
 
-  // The exact bounds of the item's geometry and all its members; empty for an item
-  // without geometry (a path without anchors, an empty group).
+  // The exact bounds of what is visible of the item's geometry and all its members: each
+  // piece cut to the clips of the item and of the members around it. A clipped item of
+  // which nothing shows has the bounds of its clip. Empty for an item without geometry
+  // (a path without anchors, an empty group) or one whose clip holds no point.
   std::optional<TRect> Bounds() const;
+  // The same without any clip: all of the geometry.
+  std::optional<TRect> GeometryBounds() const;
+
+  // The rectangle the item is clipped to, in document points; empty when unclipped.
+  const std::optional<TRect>& Clip() const;
+  // Sets it without recording a change (for readers).
+  void SetClip(const std::optional<TRect>& clip);
 
   // A copy of the item and all its members, in no container, with the same source
   // references and change records.
@@ -140,6 +154,7 @@ class TItem : public Illustrator_TLB::IPageItem, public std::enable_shared_from_
   std::int32_t kind_;
   std::int64_t sourceRef_ = 0;
   TChanges changes_;
+  std::optional<TRect> clip_;
   bool removed_ = false;
   bool selected_ = false;          // kept by TDocument
   TMembers* container_ = nullptr;  // owned by the container; cleared when it lets go

@@ -4,6 +4,13 @@
 
 namespace vexa::document {
 
+TStyle NewPathStyle() {
+  TStyle style;
+  style.filled = false;
+  style.fillColor = TColor::None();
+  return style;
+}
+
 TStyledItem::TStyledItem(std::int32_t kind) : TItem(kind) {}
 
 TStyledItem& TStyledItem::StyleOwner() {

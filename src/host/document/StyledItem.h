@@ -12,8 +12,8 @@
 
 namespace vexa::document {
 
-// The style the host gives new paths and compound paths: filled white, stroked black,
-// 1 pt wide.
+// Fill and stroke; by default filled white, stroked black, 1 pt wide (where items built
+// by readers and tests start).
 struct TStyle {
   bool filled = true;
   TColor fillColor = TColor::RGB(255, 255, 255);
@@ -22,6 +22,11 @@ struct TStyle {
   double strokeWidth = 1;  // points
   friend bool operator==(const TStyle&, const TStyle&) = default;
 };
+
+// The style the host gives the paths and compound paths it makes (Add, Rectangle,
+// Ellipse): no fill, stroked black, 1 pt wide. They are cut lines; a fill would hide the
+// artwork under them.
+TStyle NewPathStyle();
 
 class TStyledItem : public TItem {
  public:

@@ -91,17 +91,25 @@ std::optional<Subpath> PolylineSubpath(const std::vector<Point>& points, bool cl
   return subpath;
 }
 
-std::vector<Point> ParsePointList(std::string_view text) {
+std::vector<Point> ParsePointList(std::string_view text, bool* badNumber) {
   std::vector<Point> points;
   Scanner scanner(text);
+  // Whether the number just scanned ends the list; a refused one is a bad number unless
+  // the text simply ended.
+  auto ends = [&](const ScannedNumber& number) {
+    if (number.status == NumberStatus::Ok) return false;
+    if (badNumber != nullptr) *badNumber = number.status == NumberStatus::OutOfRange || !scanner.AtEnd();
+    return true;
+  };
+  if (badNumber != nullptr) *badNumber = false;
   scanner.SkipWhitespace();
   while (!scanner.AtEnd()) {
     if (!points.empty()) scanner.SkipCommaWhitespace();
     const ScannedNumber x = scanner.Number();
-    if (x.status != NumberStatus::Ok) break;
+    if (ends(x)) break;
     scanner.SkipCommaWhitespace();
     const ScannedNumber y = scanner.Number();
-    if (y.status != NumberStatus::Ok) break;
+    if (ends(y)) break;
     points.push_back({x.value, y.value});
     scanner.SkipWhitespace();
   }

@@ -30,6 +30,8 @@ std::optional<Subpath> PolylineSubpath(const std::vector<Point>& points, bool cl
 
 // The `points` attribute: coordinate pairs separated by white space and/or commas. Reads
 // up to the first error and drops an unpaired last number, as SVG renders them.
-std::vector<Point> ParsePointList(std::string_view text);
+// `badNumber`, when given, tells whether reading stopped at a number out of range or at
+// text that is no number.
+std::vector<Point> ParsePointList(std::string_view text, bool* badNumber = nullptr);
 
 }  // namespace vexa::svg

@@ -31,8 +31,8 @@ std::int32_t PointTypeOf(document::TPoint anchor, document::TPoint left, documen
 
 // Path data for the anchor paths, each mapped by `fromDocument`: "M x y", then "L" for
 // straight segments and "C" for curves, and "Z" for a closed path (after a curve that
-// closes it, when its closing segment is curved). Numbers are the shortest that read
-// back to the same doubles. A path without anchors writes nothing.
+// closes it, when its closing segment is curved). Numbers as FormatSvgNumber writes them.
+// A path without anchors writes nothing.
 std::string PathDataText(const std::vector<AnchorPath>& paths, const Transform& fromDocument);
 
 }  // namespace vexa::svg

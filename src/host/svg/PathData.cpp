@@ -125,13 +125,13 @@ class PathDataReader {
       }
       std::array<double, 7> values{};
       if (auto error = ReadArguments(LowerAscii(command), values)) return error;
-      if (!Apply(command, values)) return Error(commandOffset, "coordinates out of range");
+      if (!Apply(command, values)) return NumberError(commandOffset, "coordinates out of range");
       // Pairs after a moveto are linetos.
       if (command == 'M') command = 'L';
       if (command == 'm') command = 'l';
 
       if (scanner_.SkipCommaWhitespace() && !scanner_.AtNumberStart()) {
-        return Error(scanner_.Position(), "expected a number after ','");
+        return NumberError(scanner_.Position(), "expected a number after ','");
       }
     }
   }
@@ -155,8 +155,8 @@ class PathDataReader {
       }
       const std::size_t numberOffset = scanner_.Position();
       const ScannedNumber number = scanner_.Number();
-      if (number.status == NumberStatus::NotANumber) return Error(numberOffset, "expected a number");
-      if (number.status == NumberStatus::OutOfRange) return Error(numberOffset, "number out of range");
+      if (number.status == NumberStatus::NotANumber) return NumberError(numberOffset, "expected a number");
+      if (number.status == NumberStatus::OutOfRange) return NumberError(numberOffset, "number out of range");
       values[static_cast<std::size_t>(i)] = number.value;
     }
     return std::nullopt;
@@ -234,6 +234,9 @@ class PathDataReader {
   }
 
   static PathDataError Error(std::size_t offset, std::string message) { return {offset, std::move(message)}; }
+  static PathDataError NumberError(std::size_t offset, std::string message) {
+    return {offset, std::move(message), true};
+  }
 
   Scanner scanner_;
   PathBuilder builder_;

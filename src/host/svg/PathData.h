@@ -43,6 +43,9 @@ struct Subpath {
 struct PathDataError {
   std::size_t offset = 0;  // byte offset in the text of the command or value in error
   std::string message;
+  // A number is the fault: out of range, not a number where one belongs, or giving a
+  // point that does not fit a double.
+  bool badNumber = false;
 };
 
 struct ParsedPathData {

@@ -83,6 +83,8 @@ std::unique_ptr<TSvgFile> TSvgFile::LoadFromText(std::string_view text, const st
 
 const std::shared_ptr<document::TDocument>& TSvgFile::Document() const { return state_->read.document; }
 
+const std::string& TSvgFile::ReadWarning() const { return state_->read.warning; }
+
 bool TSvgFile::Save(const std::filesystem::path& path, std::string& error) const {
   const std::optional<std::string> text = state_->Write(error);
   if (!text) return false;

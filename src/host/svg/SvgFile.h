@@ -29,6 +29,9 @@ class TSvgFile {
 
   // The document; its file path ('aiFS') is the path it was read from.
   const std::shared_ptr<document::TDocument>& Document() const;
+  // One line on what the reader left out of the document, for the user; empty when it
+  // read everything that draws.
+  const std::string& ReadWarning() const;
 
   // Writes the document with every change, atomically (the target may be the file it
   // was read from). False with `error` set when it cannot be written; the old file stays.

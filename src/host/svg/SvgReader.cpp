@@ -11,6 +11,7 @@
 #include "host/document/GroupItem.h"
 #include "host/document/PathItem.h"
 #include "host/svg/BasicShapes.h"
+#include "host/svg/ClipPathProperty.h"
 #include "host/svg/Conditions.h"
 #include "host/svg/Length.h"
 #include "host/svg/PathAnchors.h"
@@ -31,6 +32,9 @@ using Illustrator_TLB::EHostError;
 
 constexpr std::string_view kInkscapeNamespace = "http://www.inkscape.org/namespaces/inkscape";
 constexpr std::string_view kSodipodiNamespace = "http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd";
+
+// The clip of an item that a clip path hides completely: a box that holds no point.
+constexpr TRect kClippedAway{1, 0, 0, 1};
 
 // SVG elements that draw nothing where they stand: resources, descriptions, animation,
 // filters and the parts of text.
@@ -95,6 +99,15 @@ struct Target {
   }
 };
 
+// An item whose clip is read once the walk is done, when its content is known.
+struct PendingClip {
+  std::shared_ptr<TItem> item;
+  ElementHandle clipPath = 0;
+  Transform space;  // the item's element's user space (with its own transform) to document points
+  ComputedStyle style;
+  Viewport viewport;
+};
+
 // A container whose children are being read.
 struct Frame {
   XmlElement next;       // the next child to read; empty when done
@@ -137,6 +150,10 @@ class Reader {
       frame.next = root.FirstChild();
       Walk(frame);
     }
+    for (const PendingClip& clip : pendingClips_) {
+      if (tooMany_) break;
+      ReadClip(clip);
+    }
     if (tooMany_) {
       error = anchorCount_ > kMaxAnchors
                   ? "the drawing holds more than " + std::to_string(kMaxAnchors) + " anchor points"
@@ -155,6 +172,11 @@ class Reader {
     for (const auto& layer : layers_) AddLayer(*document, *layer, 0);
     document->SetActiveLayerIndex(ActiveLayerIndex(root, *document));
     result_.document = std::move(document);
+    if (leftOutForNumbers_ > 0) {
+      result_.warning = "left out " + std::to_string(leftOutForNumbers_) +
+                        (leftOutForNumbers_ == 1 ? " element" : " elements") +
+                        " whose numbers are out of range or not numbers";
+    }
     return true;
   }
 
@@ -235,18 +257,27 @@ class Reader {
       }
       auto group = std::make_shared<document::TGroupItem>();
       child.target.group = group.get();
+      // A nested svg takes no transform when written, so a clip on it would stay behind.
+      if (read.role == ElementRole::Group) ClipLater(element, group, ctm, parent, style);
       if (!Keep(element, group, std::move(read), parent)) return;
       stack.push_back(child);
       return;
     }
 
     std::shared_ptr<TItem> item;
+    bool badNumber = false;
     try {
-      item = ItemOf(element, name, parent, style, ctm, read);
+      item = ItemOf(element, name, parent, style, ctm, read, badNumber);
     } catch (const EHostError&) {
       item.reset();  // a value the document host refuses: absurd numbers draw nothing
+      badNumber = true;
     }
-    if (item) Keep(element, std::move(item), std::move(read), parent);
+    if (item) {
+      ClipLater(element, item, ctm, parent, style);
+      Keep(element, std::move(item), std::move(read), parent);
+    } else if (badNumber && parent.record) {
+      ++leftOutForNumbers_;
+    }
   }
 
   // Adds a read item to its container and records its element. False when the item
@@ -267,10 +298,13 @@ class Reader {
   }
 
   // The item of an element that is no container; null when it draws nothing.
+  // `badNumber` tells whether a number out of range, or text where a number belongs,
+  // was refused on the way (or the geometry is not finite in document points).
   std::shared_ptr<TItem> ItemOf(const XmlElement& element, const std::string& name, const Frame& parent,
-                                const ComputedStyle& style, const Transform& ctm, ReadElement& read) {
-    if (std::optional<std::vector<Subpath>> subpaths = Geometry(element, name, parent.viewport)) {
-      return PathItemOf(*subpaths, style, ctm, read, parent.record);
+                                const ComputedStyle& style, const Transform& ctm, ReadElement& read,
+                                bool& badNumber) {
+    if (std::optional<std::vector<Subpath>> subpaths = Geometry(element, name, parent.viewport, badNumber)) {
+      return PathItemOf(*subpaths, style, ctm, read, parent.record, badNumber);
     }
     read.role = ElementRole::Box;
     std::int32_t kind = Illustrator_TLB::aiNonNativeItem;
@@ -289,16 +323,22 @@ class Reader {
       const double height = std::max(0.0, LengthAttribute(element, "height", Axis::Y, parent.viewport));
       bounds = MappedBox({x, y, x + width, y + height}, ctm);
     }
-    if (!bounds) return nullptr;
+    if (!bounds) {
+      badNumber = true;
+      return nullptr;
+    }
     return std::make_shared<document::TBoxItem>(kind, *bounds);
   }
 
   // ---- Paths
 
   // The subpaths of a path or basic shape in user units; empty for other elements.
+  // Sets `badNumber` when one of its numbers was refused.
   std::optional<std::vector<Subpath>> Geometry(const XmlElement& element, std::string_view name,
-                                               const Viewport& viewport) const {
+                                               const Viewport& viewport, bool& badNumber) const {
     auto length = [&](std::string_view attribute, Axis axis) {
+      const std::optional<std::string> text = element.Attribute("", attribute);
+      if (text && !ParseLength(*text)) badNumber = true;
       return LengthAttribute(element, attribute, axis, viewport);
     };
     auto optionalLength = [&](std::string_view attribute, Axis axis) -> std::optional<double> {
@@ -308,7 +348,11 @@ class Reader {
       return value;
     };
     std::optional<Subpath> shape;
-    if (name == "path") return ParsePathData(element.Attribute("", "d").value_or("")).subpaths;
+    if (name == "path") {
+      ParsedPathData data = ParsePathData(element.Attribute("", "d").value_or(""));
+      if (data.error && data.error->badNumber) badNumber = true;
+      return std::move(data.subpaths);
+    }
     if (name == "rect") {
       shape = RectSubpath(length("x", Axis::X), length("y", Axis::Y), length("width", Axis::X),
                           length("height", Axis::Y), optionalLength("rx", Axis::X), optionalLength("ry", Axis::Y));
@@ -326,7 +370,10 @@ class Reader {
                                {length("x2", Axis::X), length("y2", Axis::Y)}},
                               false);
     } else if (name == "polyline" || name == "polygon") {
-      shape = PolylineSubpath(ParsePointList(element.Attribute("", "points").value_or("")), name == "polygon");
+      bool badPoint = false;
+      shape = PolylineSubpath(ParsePointList(element.Attribute("", "points").value_or(""), &badPoint),
+                              name == "polygon");
+      badNumber = badNumber || badPoint;
     } else {
       return std::nullopt;
     }
@@ -338,9 +385,9 @@ class Reader {
   // A path item for one subpath, a compound path for several; null for none.
   // `record`: for the document, whose anchors count against kMaxAnchors, rather than
   // for a use's bounds, whose anchors use up kMaxUseAnchors (and, once it is spent, end
-  // all use expansion).
+  // all use expansion). Sets `badNumber` when a subpath is not finite in document points.
   std::shared_ptr<TItem> PathItemOf(const std::vector<Subpath>& subpaths, const ComputedStyle& style,
-                                    const Transform& ctm, ReadElement& read, bool record) {
+                                    const Transform& ctm, ReadElement& read, bool record, bool& badNumber) {
     std::vector<AnchorPath> paths;
     for (const Subpath& subpath : subpaths) {
       const std::size_t anchors = subpath.segments.size() + 1;
@@ -358,7 +405,11 @@ class Reader {
         useAnchorBudget_ -= anchors;
       }
       AnchorPath path = AnchorsOf(subpath, ctm);
-      if (!path.anchors.empty()) paths.push_back(std::move(path));
+      if (path.anchors.empty()) {
+        badNumber = true;
+      } else {
+        paths.push_back(std::move(path));
+      }
     }
     if (paths.empty()) return nullptr;
     const document::TStyle itemStyle = StyleOf(style, ctm);
@@ -396,6 +447,57 @@ class Reader {
   std::string ServerName(const Color& paint) const {
     if (paint.kind != ColorKind::Url) return {};
     return ElementWithId(paint.urlId).LocalName();
+  }
+
+  // ---- Clips
+
+  // Notes the clipPath that clips a document item (one its clip-path names). Content read
+  // for bounds is not clipped, so that a clip path's own content never reads clips.
+  void ClipLater(const XmlElement& element, const std::shared_ptr<TItem>& item, const Transform& space,
+                 const Frame& parent, const ComputedStyle& style) {
+    if (!parent.record) return;
+    const std::optional<std::string> id = ClipPathReference(element);
+    if (!id) return;
+    const XmlElement clipPath = ElementWithId(*id);
+    // A reference to anything but a clipPath clips nothing, as browsers draw it.
+    if (!clipPath.Is(kSvgNamespace, "clipPath")) return;
+    pendingClips_.push_back({item, clipPath.Handle(), space, style, parent.viewport});
+  }
+
+  // Gives an item the bounds of its clip path's content in document points: drawn in the
+  // item's user space or, in objectBoundingBox units, on the box of its geometry there,
+  // under the clipPath's own transform. A clip path that shows nothing clips the item
+  // away; one past the use limits leaves it unclipped.
+  void ReadClip(const PendingClip& pending) {
+    const XmlElement clipPath = xml_.ElementByHandle(pending.clipPath);
+    Transform space = pending.space;
+    if (InObjectBoundingBoxUnits(clipPath)) {
+      const std::optional<TRect> geometry = pending.item->GeometryBounds();
+      const std::optional<Transform> fromDocument = Inverse(pending.space);
+      const std::optional<TRect> box =
+          geometry && fromDocument
+              ? MappedBox({geometry->left, geometry->top, geometry->right, geometry->bottom}, *fromDocument)
+              : std::nullopt;
+      if (!box) {
+        pending.item->SetClip(kClippedAway);
+        return;
+      }
+      space = Multiply(space, ObjectBoundingBoxTransform(box->left, box->bottom, box->right, box->top));
+    }
+    if (const std::optional<std::string> text = clipPath.Attribute("", "transform")) {
+      space = Multiply(space, ParseTransformList(*text).value_or(Transform{}));
+    }
+    auto content = std::make_shared<document::TGroupItem>();
+    Frame frame;
+    frame.next = clipPath.FirstChild();
+    frame.space = space;
+    frame.style = StyleOfElement(clipPath, pending.style, pending.viewport);
+    frame.viewport = pending.viewport;
+    frame.target.group = content.get();
+    frame.record = false;
+    Walk(frame);
+    if (useElementBudget_ == 0) return;
+    pending.item->SetClip(content->GeometryBounds().value_or(kClippedAway));
   }
 
   // ---- Boxes
@@ -630,6 +732,8 @@ class Reader {
   std::size_t itemCount_ = 0;
   std::size_t anchorCount_ = 0;
   bool tooMany_ = false;  // past kMaxItems or kMaxAnchors
+  std::size_t leftOutForNumbers_ = 0;  // elements that draw nothing for a refused number
+  std::vector<PendingClip> pendingClips_;
   std::size_t useElementBudget_ = kMaxUseElements;
   std::size_t useAnchorBudget_ = kMaxUseAnchors;
   std::vector<ElementHandle> useChain_;

@@ -24,6 +24,14 @@
 // they stay in the file. Geometry is mapped through every transform to document
 // points, stroke widths by the transform's average scale.
 //
+// Clipping masks: an item whose clip-path names a clipPath is clipped (Item.h) to the
+// bounds of what that clipPath draws, in the user space of the item's element (or on its
+// geometry's box there, for clipPathUnits="objectBoundingBox") under the clipPath's own
+// transform. A clipPath that draws nothing clips everything away; a reference to
+// anything else clips nothing. The clipPath itself is no item and stays in the file as
+// it was. Layers and nested svg elements are not clipped (the writer moves a nested
+// svg's members, not the element its clip is drawn in).
+//
 // Limits that bound the work on hostile files: at most kMaxItems items with at most
 // kMaxAnchors anchors; entity references expanded into at most 64 MiB in all
 // (XmlDocument); `use` references followed at most kMaxUseDepth deep and, over the
@@ -97,12 +105,16 @@ struct SvgReadResult {
   std::unordered_map<const document::TLayer*, ReadLayer> layers;
   // The first element in document order with each `id`.
   std::unordered_map<std::string, ElementHandle> ids;
+  // One line on the elements left out because a number was refused ("left out 3
+  // elements whose numbers are out of range or not numbers"); empty when none was.
+  std::string warning;
 };
 
 // Reads the document of a parsed file; `filePath` becomes its file path. Empty, with
 // `error` set to one line, when the root is not an SVG `svg` element or the file is
 // past one of the limits. Elements that draw nothing, or whose geometry is not
-// finite, are not read; path data in error is read up to the error.
+// finite, are not read (those that draw nothing for a refused number are counted in
+// `warning`); path data in error is read up to the error.
 std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& filePath, std::string& error);
 
 }  // namespace vexa::svg

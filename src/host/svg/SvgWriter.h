@@ -5,7 +5,8 @@
 //   transform ("matrix(...) <old transform>"), converted into the user space the
 //   element is drawn in, so that it draws where the host put it. A nested `svg` takes
 //   no transform: its members get the change instead. Strokes scale with the transform,
-//   as SVG draws them.
+//   as SVG draws them, and so does a clip path, which is drawn in the element's space:
+//   clipPath elements are never changed.
 // - A path given new anchors (SetEntirePath) gets its `d` rewritten in its own user
 //   space; a basic shape becomes a `path` that keeps its other attributes. A compound
 //   path whose members no longer are the ones read (added, deleted, moved on their own,

@@ -6,6 +6,7 @@
 
 #include "host/document/Errors.h"
 #include "host/svg/Scanner.h"
+#include "platform/text/ShortDecimal.h"
 
 namespace vexa::svg {
 
@@ -146,7 +147,10 @@ std::optional<Transform> ParseTransformList(std::string_view text) {
   return result;
 }
 
-std::string FormatSvgNumber(double value) { return document::FormatNumber(value == 0 ? 0.0 : value); }
+std::string FormatSvgNumber(double value) {
+  const double written = text::SnapToShortDecimal(value);
+  return document::FormatNumber(written == 0 ? 0.0 : written);
+}
 
 std::string FormatTransform(const Transform& t) {
   std::string text = "matrix(";

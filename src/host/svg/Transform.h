@@ -47,8 +47,10 @@ Transform Rotation(double degrees);
 // drawn as if it had no transform, as browsers do, so callers take value_or({}).
 std::optional<Transform> ParseTransformList(std::string_view text);
 
-// A number of a transform list or path data: the shortest digits that read back to the
-// same double (std::to_chars), -0 written as 0.
+// A number of a transform list or path data: a value within rounding noise of a short
+// decimal as that decimal (ShortDecimal.h: 3.0000000000000004 is written 3), every other
+// value in the shortest digits that read back to the same double (std::to_chars); -0
+// written as 0.
 std::string FormatSvgNumber(double value);
 
 // "matrix(a b c d e f)" with its numbers as FormatSvgNumber writes them. For finite

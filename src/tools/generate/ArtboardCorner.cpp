@@ -8,6 +8,7 @@
 
 namespace vexa::ArtboardCorner {
 
+using IllustratorTLB::PointsToMm;
 using IllustratorTLB::PSP;
 
 bool ReadActiveArtboard() {
@@ -17,10 +18,10 @@ bool ReadActiveArtboard() {
     if (!document) return false;
     const auto artboards = document->Artboards();
     const Illustrator_TLB::TRect r = artboards->Item(artboards->GetActiveArtboardIndex() + 1)->ArtboardRect();
-    CollectorForm::clD.PageSizeX = (r.right - r.left) * PSP;
-    CollectorForm::clD.PageSizeY = (r.top - r.bottom) * PSP;
-    CollectorForm::clD.PageOriginX = r.left * PSP;
-    CollectorForm::clD.PageOriginY = r.bottom * PSP;
+    CollectorForm::clD.PageSizeX = PointsToMm(r.right - r.left);
+    CollectorForm::clD.PageSizeY = PointsToMm(r.top - r.bottom);
+    CollectorForm::clD.PageOriginX = PointsToMm(r.left);
+    CollectorForm::clD.PageOriginY = PointsToMm(r.bottom);
     return true;
   } catch (const Illustrator_TLB::EHostError&) {
     return false;

@@ -132,5 +132,48 @@ TEST_F(ArrangeEndToEnd, BoundingBoxesAddOneRectangleGrownOnEverySide) {
   }
 }
 
+// A 40 x 40 mm square seen through a 10 x 10 mm window (a clipping mask), and a
+// 20 x 30 mm rectangle.
+const std::string kClipPath = R"(<clipPath id="window"><rect x="20" y="20" width="10" height="10"/></clipPath>)";
+const std::string kClipped = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200mm" height="100mm" viewBox="0 0 200 100">
+  <defs>)svg" + kClipPath + R"svg(</defs>
+  <g id="clipped" clip-path="url(#window)"><rect id="member" x="10" y="10" width="40" height="40"/></g>
+  <rect id="R" x="100" y="50" width="20" height="30"/>
+</svg>
+)svg";
+
+TEST_F(ArrangeEndToEnd, AClippedGroupIsArrangedByWhatItShows) {
+  const std::string clipped = folder.Write("clipped.svg", kClipped);
+
+  Run({"bbox", clipped, "--select", "clipped", "--set", "VexaNumericEdit1=0", "-o", output});
+  const std::vector<TMmPath> boxes = TDrawing(output).PathsOtherThan({"member", "R"});
+  ASSERT_EQ(boxes.size(), 1u);
+  ExpectBox(AnchorBox(boxes[0]), 20, kPageHeight - 20, 10, 10, "bounding box");
+
+  // The window's centre onto R's; the window moves with what it shows.
+  Run({"align", clipped, "--select", "R,clipped", "--click", "T_PanelSB13", "-o", output});
+  ExpectBox(TDrawing(output).BoundsOf("clipped"), 110 - 5, kPageHeight - 65 + 5, 10, 10, "aligned");
+  const std::string aligned = TVexaFolder::Read(output);
+  EXPECT_NE(aligned.find(kClipPath), std::string::npos) << aligned;
+  EXPECT_NE(aligned.find(R"svg(<g id="clipped" clip-path="url(#window)")svg"), std::string::npos) << aligned;
+
+  // Seen 10 mm wide, it is the narrower one: it grows to R's 20 mm, and R stays.
+  Run({"setsize", clipped, "--select", "R,clipped", "--click", "T_PanelSetSizeWB", "-o", output});
+  const TDrawing sized(output);
+  ExpectBox(sized.BoundsOf("clipped"), 20, kPageHeight - 20, 20, 10, "sized");
+  ExpectBox(sized.BoundsOf("R"), 100, kPageHeight - 50, 20, 30, "R stays");
+}
+
+TEST_F(ArrangeEndToEnd, ABoundingBoxIsWrittenInTheMillimetresItWasDrawnIn) {
+  // Through points and back, 5 - 2 mm would be written 3.0000000000000004.
+  const std::string five = folder.Write("five.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100mm" height="100mm" viewBox="0 0 100 100">
+  <rect id="S" x="5" y="5" width="20" height="10"/>
+</svg>
+)");
+  Run({"bbox", five, "--set", "VexaNumericEdit1=2", "-o", output});
+  const std::string written = TVexaFolder::Read(output);
+  EXPECT_NE(written.find(R"(d="M 3 3 L 3 17 L 27 17 L 27 3 Z")"), std::string::npos) << written;
+}
+
 }  // namespace
 }  // namespace vexa::testing

@@ -85,5 +85,27 @@ TEST_F(CostEndToEnd, ALinesPricesAreChangedInItsDialog) {
       << typed.Out;
 }
 
+TEST_F(CostEndToEnd, OutlinesDrawnToTheMillimetreArePricedExactly) {
+  // Through points and back, both outlines would arrive a few units in the last place
+  // short (199.99999999999997 mm) and be cut down to 0.1999 m, 199.99 and 6.99.
+  drawing = folder.Write("cuts.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000mm" height="1000mm" viewBox="0 0 1000 1000">
+  <line id="line" x1="10" y1="50" x2="210" y2="50" stroke="black"/>
+  <rect id="outline" x="99.9" y="99.9" width="200" height="500"/>
+</svg>
+)");
+  folder.Write("root/ini/AI/Cost/Config.ini", "[eCOST]\necLA=1\n");  // the service by perimeter
+  folder.Write("root/ini/AI/Cost/Cut.ini", "[Per mm]\nCost=1\n[Plotter]\nCost=0.005\n");
+  const TProgramRun run = Cost({"--dblclick", "ListView1=1", "--set", "ComboBox2=1"});
+  // 200 mm at 1 per mm (shown per metre: 1000).
+  EXPECT_NE(run.Out.find("\nListView1[0]: 1\t---\t0\t12 | Banner\t0\t0.2\t0\t1000 | Per mm\t200\t200\n"),
+            std::string::npos)
+      << run.Out;
+  // 2 x (200 + 500) = 1400 mm at 0.005 per mm; the material is 500 mm at 0.012. (The
+  // cutting column's 1.3999 m is the unit conversion's own truncation.)
+  EXPECT_NE(run.Out.find("\nListView1[1]: 2\t---\t0.5\t12 | Banner\t6\t1.3999\t0\t5 | Plotter\t7\t13\n"),
+            std::string::npos)
+      << run.Out;
+}
+
 }  // namespace
 }  // namespace vexa::testing

@@ -79,6 +79,19 @@ TEST_F(EndToEnd, ADocumentThatCannotBeReadExitsWithOneNamingTheFile) {
   EXPECT_EQ(missing.Err.rfind("vexa: cannot read " + folder.File("missing.svg") + ": ", 0), 0u) << missing.Err;
 }
 
+TEST_F(EndToEnd, ElementsLeftOutForAbsurdNumbersAreNamedBeforeTheToolsMessage) {
+  const std::string file = folder.Write("absurd.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100mm" height="100mm" viewBox="0 0 100 100">
+  <path id="a" d="M 1e400 0 L 5 0 L 5 5 Z"/>
+  <path id="b" d="M 0 0 L NaN 5 L 5 5 Z"/>
+  <rect id="c" width="1e10" height="1e10" transform="scale(1e300)"/>
+</svg>
+)svg");
+  const TProgramRun run = folder.Vexa({"length", file});
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_EQ(run.Err, "vexa: " + file + ": left out 3 elements whose numbers are out of range or not numbers\n" +
+                         "message: Select objects!\n");
+}
+
 TEST_F(EndToEnd, AnUntouchedDocumentIsWrittenToOutputAsItWas) {
   const std::string drawing = folder.Write("a.svg", kSmallDrawing);
   const TProgramRun run = folder.Vexa({"length", drawing, "-o", folder.File("out.svg")});

@@ -100,6 +100,30 @@ TEST_F(GenerateEndToEnd, RolandMarksSitOnTheGrownBoxWithCirclesInItsCorners) {
   }
 }
 
+TEST_F(GenerateEndToEnd, NewLinesAreUnfilledSoTheArtworkStaysVisible) {
+  // Black, 1 pt wide: 25.4 / 72 mm in this millimetre document.
+  const std::string cutLine = R"(fill="none" stroke="#000000" stroke-width="0.35277777777777775")";
+  const std::vector<std::vector<std::string>> commands = {
+      {"weeding", drawing, "--set", "LC=2", "-o", output},
+      {"weeding", drawing, "--set", "Method=1", "--set", "LC=2", "-o", output},
+      {"grid", drawing, "--set", "GC=1", "--set", "GR=1", "-o", output},
+      {"bbox", drawing, "--select", "R", "--set", "VexaNumericEdit1=2", "-o", output},
+  };
+  for (const auto& arguments : commands) {
+    const TProgramRun run = folder.Vexa(arguments);
+    ASSERT_EQ(run.ExitStatus, 0) << arguments[0] << ": " << run.Err;
+    const std::string written = TVexaFolder::Read(output);
+    std::size_t added = 0;
+    for (std::size_t at = written.find("<path id=\"vexa-"); at != std::string::npos;
+         at = written.find("<path id=\"vexa-", at + 1)) {
+      ++added;
+      const std::string element = written.substr(at, written.find("/>", at) - at);
+      EXPECT_NE(element.find(cutLine), std::string::npos) << arguments[0] << ": " << element;
+    }
+    EXPECT_GT(added, 0u) << arguments[0] << ": " << written;
+  }
+}
+
 TEST_F(GenerateEndToEnd, CancelDrawsNothingAndSavesNoSettings) {
   const struct {
     const char* command;

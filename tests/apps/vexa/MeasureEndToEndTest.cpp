@@ -50,6 +50,18 @@ TEST_F(MeasureEndToEnd, LengthAddsTheOutlinesOfAllSelectedPaths) {
   EXPECT_NE(one.Out.find("\nVexaNumericEdit1: 200.0000\n"), std::string::npos) << one.Out;
 }
 
+TEST_F(MeasureEndToEnd, AClippedGroupIsMeasuredByItsWholeMembers) {
+  // A 40 x 40 mm square seen through a 10 x 10 mm window: the cut is the whole square.
+  const std::string drawing = folder.Write("clipped.svg", Drawing(R"svg(  <clipPath id="window"><rect x="20" y="20" width="10" height="10"/></clipPath>
+  <g id="clipped" clip-path="url(#window)"><rect x="10" y="10" width="40" height="40"/></g>
+)svg"));
+  const TProgramRun run = folder.Vexa({"length", drawing, "--decimal", "."});
+  EXPECT_NE(run.Out.find("\nVexaNumericEdit1: 160.0000\n"), std::string::npos) << run.Out;
+  folder.Write("root/ini/AI/Scale/Config.ini", "[Units]\nesUnits=0\n");  // square millimetres
+  const TProgramRun area = folder.Vexa({"area", drawing, "--decimal", "."});
+  EXPECT_EQ(ObjectArea(area.Out), "1600") << area.Out;
+}
+
 TEST_F(MeasureEndToEnd, AreaOfASquareIsShownInSquareMetresOnAFirstRun) {
   const std::string drawing = folder.Write("square.svg", Drawing(kSquare));
   const TProgramRun run = folder.Vexa({"area", drawing, "--decimal", "."});

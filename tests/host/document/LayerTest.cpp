@@ -40,10 +40,9 @@ TEST_F(LayerTest, AddGivesAnEmptyOpenPathWithTheStyleOfNewPaths) {
   EXPECT_EQ(added->ZOrderPosition(), 2);
   EXPECT_TRUE(path.Changes().isNew);
   EXPECT_EQ(path.SourceRef(), 0);
-  // Filled white, stroked black 1 pt.
-  EXPECT_TRUE(added->Filled());
-  EXPECT_EQ(added->FillColor()->Red(), 255);
-  EXPECT_EQ(added->FillColor()->Blue(), 255);
+  // A cut line: no fill, stroked black 1 pt.
+  EXPECT_FALSE(added->Filled());
+  EXPECT_EQ(added->FillColor()->Typename(), "NoColor");
   EXPECT_TRUE(added->Stroked());
   EXPECT_EQ(added->StrokeColor()->Green(), 0);
   EXPECT_EQ(added->StrokeWidth(), 1);

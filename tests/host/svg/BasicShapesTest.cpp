@@ -67,6 +67,13 @@ TEST(BasicShapes, PointListsReadUpToTheirFirstError) {
   EXPECT_THAT(ParsePointList("1 2 x 4 5 6"), ElementsAre(Point{1, 2}));
   EXPECT_THAT(ParsePointList("1e999 2"), ElementsAre());
   EXPECT_THAT(ParsePointList(""), ElementsAre());
+  // Whether a number was refused, as against a list that simply ends.
+  for (const auto& [text, bad] : {std::pair{"1e999 2", true}, {"1 2 x 4", true}, {"1 2 3 NaN", true},
+                                  {"1 2 3", false}, {" 1,2 3 4 ", false}, {"", false}}) {
+    bool badNumber = !bad;
+    ParsePointList(text, &badNumber);
+    EXPECT_EQ(badNumber, bad) << text;
+  }
   const std::optional<Subpath> polygon = PolylineSubpath({{0, 0}, {1, 0}, {1, 1}}, true);
   ASSERT_TRUE(polygon);
   EXPECT_TRUE(polygon->closed);

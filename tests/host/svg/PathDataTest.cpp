@@ -151,6 +151,27 @@ TEST(PathData, AnErrorKeepsWhatCameBeforeTheCommandInError) {
   }
 }
 
+TEST(PathData, ErrorsInANumberAreMarked) {
+  const struct {
+    std::string_view data;
+    bool badNumber;
+  } cases[] = {
+      {"M 0 0 L 1e400 0", true},
+      {"M 0 0 L 1 0 L 1e308 0 l 1e308 0", true},
+      {"M 0 0 L NaN 0", true},
+      {"M 0 0 L 10 10,", true},
+      {"M 0 0 L 10 10 X 5 5", false},
+      {"L 10 10", false},
+      {"M 0 0 L 1 0 Z 5 5", false},
+      {"M 0 0 L 1 1 A 10 10 0 2 0 5 5", false},
+  };
+  for (const auto& c : cases) {
+    const ParsedPathData parsed = ParsePathData(c.data);
+    ASSERT_TRUE(parsed.error) << c.data;
+    EXPECT_EQ(parsed.error->badNumber, c.badNumber) << c.data;
+  }
+}
+
 // Distance of a point from a centre, relative to the radius.
 double RelativeRadiusError(Point p, Point centre, double radius) {
   return std::fabs(std::hypot(p.x - centre.x, p.y - centre.y) - radius) / radius;

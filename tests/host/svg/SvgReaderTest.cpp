@@ -501,6 +501,103 @@ TEST(SvgReader, WhatDrawsNothingIsNotRead) {
   EXPECT_TRUE(file->FindById("invisible"));
 }
 
+TEST(SvgReader, ElementsLeftOutForARefusedNumberAreCountedInOneLine) {
+  const std::string one = "left out 1 element whose numbers are out of range or not numbers";
+  const struct {
+    std::string_view body;
+    std::string warning;
+  } cases[] = {
+      {R"svg(<path d="M 1e400 0 L 5 0 L 5 5 Z"/>)svg", one},
+      {R"svg(<path d="M 0 0 L NaN 5"/>)svg", one},
+      {R"svg(<path d="M 1e308 0 L 5 0" transform="scale(10)"/>)svg", one},  // not finite in points
+      {R"svg(<rect width="1e400" height="5"/>)svg", one},
+      {R"svg(<circle cx="5" cy="5" r="NaN"/>)svg", one},
+      {R"svg(<polygon points="0,0 1e400,4 5,5"/>)svg", one},
+      {R"svg(<image width="5" height="5" transform="matrix(1e308 0 0 1e308 1e308 0)"/>)svg", one},
+      {R"svg(<path d="M 1e400 0"/><rect width="NaN" height="1"/><ellipse rx="1e999" ry="2"/><rect width="1" height="1"/>)svg",
+       "left out 3 elements whose numbers are out of range or not numbers"},
+      // Drawn after all: at the attribute's default, or up to the error.
+      {R"svg(<rect x="1e400" width="5" height="5"/><path d="M 0 0 L 5 5 L 1e400 0"/>)svg", ""},
+      // Drawing nothing by what they say, or not drawn at all.
+      {R"svg(<rect width="0" height="5"/><path d=""/><path d="M 5 5"/><path d="hello"/><polyline points="1 1"/>)svg",
+       ""},
+      {R"svg(<defs><path d="M 1e400 0 L 1 1"/></defs><path display="none" d="M 1e400 0 L 1 1"/>)svg", ""},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<TSvgFile> file = Read(PointFile(c.body));
+    ASSERT_TRUE(file) << c.body;
+    EXPECT_EQ(file->ReadWarning(), c.warning) << c.body;
+  }
+}
+
+// A 40 x 40 square at (10, 10) in user units, `clip` on its own element or its group's.
+struct ClipCase {
+  const char* what;
+  std::string_view body;
+  std::optional<TRect> visible;  // in document points (y up from the page's bottom at 100)
+  TRect geometry{10, 90, 50, 50};
+};
+
+TEST(SvgReader, ClipPathsGiveTheVisibleBounds) {
+  const ClipCase cases[] = {
+      {"a group", R"svg(<clipPath id="c"><rect x="20" y="20" width="10" height="10"/></clipPath>
+         <g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{20, 80, 30, 70}},
+      {"a single element", R"svg(<clipPath id="c"><rect x="20" y="20" width="10" height="10"/></clipPath>
+         <rect id="it" x="10" y="10" width="40" height="40" clip-path="url(#c)"/>)svg",
+       TRect{20, 80, 30, 70}},
+      {"in the style attribute", R"svg(<clipPath id="c"><circle cx="25" cy="25" r="5"/></clipPath>
+         <rect id="it" x="10" y="10" width="40" height="40" style="clip-path: url('#c')"/>)svg",
+       TRect{20, 80, 30, 70}},
+      {"the element's transform moves the clip too",
+       R"svg(<clipPath id="c"><rect x="20" y="20" width="10" height="10"/></clipPath>
+         <g id="it" clip-path="url(#c)" transform="translate(100 0)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{120, 80, 130, 70}, TRect{110, 90, 150, 50}},
+      {"the clip path's own transform", R"svg(<clipPath id="c" transform="translate(5 5)">
+         <rect x="20" y="20" width="10" height="10"/></clipPath>
+         <g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{25, 75, 35, 65}},
+      {"in object bounding box units",
+       R"svg(<clipPath id="c" clipPathUnits="objectBoundingBox"><rect width="0.5" height="0.25"/></clipPath>
+         <g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{10, 90, 30, 80}},
+      {"a use in the clip path, as the drawing host exports it",
+       R"svg(<defs><rect id="r" x="20" y="20" width="10" height="10"/></defs><clipPath id="c"><use href="#r"/></clipPath>
+         <g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{20, 80, 30, 70}},
+      {"a window over one corner", R"svg(<clipPath id="c"><rect x="40" y="0" width="100" height="20"/></clipPath>
+         <g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{40, 90, 50, 80}},
+      {"a clip path that shows nothing",
+       R"svg(<clipPath id="c"/><g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       std::nullopt},
+      // As browsers draw them: unclipped.
+      {"no such clip path", R"svg(<g id="it" clip-path="url(#missing)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{10, 90, 50, 50}},
+      {"something else than a clip path", R"svg(<linearGradient id="c"/>
+         <g id="it" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{10, 90, 50, 50}},
+      {"none", R"svg(<g id="it" clip-path="none"><rect x="10" y="10" width="40" height="40"/></g>)svg",
+       TRect{10, 90, 50, 50}},
+  };
+  for (const ClipCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<TSvgFile> file = Read(PointFile(c.body));
+    ASSERT_TRUE(file) << c.what;
+    std::shared_ptr<TItem> item = ItemWithId(*file, "it");
+    ASSERT_TRUE(item) << c.what;
+    if (c.visible) {
+      ASSERT_TRUE(item->Bounds()) << c.what;
+      ExpectRectNear(*item->Bounds(), *c.visible);
+    } else {
+      EXPECT_FALSE(item->Bounds()) << c.what;
+    }
+    // What is clipped stays whole, and the clip path's content is no item.
+    ExpectRectNear(*item->GeometryBounds(), c.geometry);
+    EXPECT_EQ(ItemCount(*file), item->Members() ? 2u : 1u) << c.what;
+  }
+}
+
 TEST(SvgReader, PathDataInErrorIsReadUpToTheError) {
   std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(<path id="p" d="M0 0 L10 0 L10 10 X 5 5 L 0 10"/>)svg"));
   ASSERT_TRUE(file);

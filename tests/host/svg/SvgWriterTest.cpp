@@ -122,7 +122,7 @@ TEST(SvgWriter, ChangesOnlyWhatWasChanged) {
   // New content on top of the implicit layer, with ids the file does not have.
   expected = Replaced(expected, "</i:pgf>\n</svg>",
                       "</i:pgf>\n"
-                      R"svg(<path id="vexa-2" d="M 10 50 L 10 60 L 30 60 L 30 50 Z" fill="#FFFFFF" stroke="#000000" stroke-width="1" fill-rule="nonzero"/>)svg"
+                      R"svg(<path id="vexa-2" d="M 10 50 L 10 60 L 30 60 L 30 50 Z" fill="none" stroke="#000000" stroke-width="1" fill-rule="nonzero"/>)svg"
                       R"svg(<circle id="vexa-3" cx="30" cy="5" r="5" transform="matrix(2 0 0 1 50 10)"/></svg>)svg");
   EXPECT_EQ(file->SaveToText(), expected);
 }
@@ -146,7 +146,7 @@ TEST(SvgWriter, ReadingTheWrittenFileFindsWhatTheHostMade) {
   std::shared_ptr<TPathItem> rectangle = PathWithId(*again, "vexa-2");
   ASSERT_TRUE(rectangle);
   EXPECT_EQ(rectangle->Anchors(), document::RectangleAnchors(50, 10, 20, 10, false));
-  EXPECT_EQ(rectangle->Style(), document::TStyle{});
+  EXPECT_EQ(rectangle->Style(), document::NewPathStyle());
   // The new items are findable by their new ids in the changed document too.
   EXPECT_EQ(file->FindById("vexa-2")->Typename(), "PathItem");
   EXPECT_EQ(file->IdOf(*file->FindById("vexa-3")), "vexa-3");
@@ -338,7 +338,7 @@ TEST(SvgWriter, NewPathsGoOnTopOfTheirLayerWithTheDefaultStyle) {
   // and halved.
   EXPECT_THAT(text, HasSubstr(R"svg(<path id="wave" d="M0 0 C 10 10 20 10 30 0"/>
   <path id="vexa-2" d="M 7.055555555555555 85.88888888888889 L 21.166666666666664 71.77777777777777" )svg"
-                              R"svg(fill="#FFFFFF" stroke="#000000" stroke-width="0.7055555555555555" fill-rule="nonzero"/>)svg"
+                              R"svg(fill="none" stroke="#000000" stroke-width="0.7055555555555555" fill-rule="nonzero"/>)svg"
                               R"svg(<path id="vexa-3" d="M )svg"));
 
   std::unique_ptr<TSvgFile> again = Read(text);
@@ -353,7 +353,7 @@ TEST(SvgWriter, NewPathsGoOnTopOfTheirLayerWithTheDefaultStyle) {
                        static_cast<const TPathItem&>(*written->Members()->At(i)));
   }
   const document::TStyle& style = std::static_pointer_cast<document::TStyledItem>(compoundAgain)->Style();
-  EXPECT_EQ(style, document::TStyle{});
+  EXPECT_EQ(style, document::NewPathStyle());
   EXPECT_EQ(ItemWithId(*again, "vexa-1")->Layer(), again->Document()->Layers()[0].get());
   EXPECT_EQ(ItemWithId(*again, "vexa-2")->Layer(), again->Document()->Layers()[2].get());
 }
@@ -394,6 +394,30 @@ TEST(SvgWriter, ADuplicateCopiesItsOriginalsElementWithFreshIds) {
   EXPECT_EQ(file->FindById("vexa-1"), copied);
   EXPECT_EQ(file->FindById("vexa-2"), copied->Members()->At(0));
   EXPECT_FALSE(file->FindById("vexa-3"));  // the title is no item
+}
+
+TEST(SvgWriter, AClippedItemMovesScalesAndIsCopiedWithItsClipPathAsItWas) {
+  // Under a group that doubles everything, a square seen through a window 20 pt wide.
+  const std::string clipPath = R"svg(<clipPath id="c"><rect x="20" y="20" width="10" height="10"/></clipPath>)svg";
+  std::unique_ptr<TSvgFile> file = Read(PointFile(clipPath + R"svg(
+    <g transform="scale(2)"><g id="g" clip-path="url(#c)"><rect x="10" y="10" width="40" height="40"/></g></g>)svg",
+                                                  400, 200));
+  ASSERT_TRUE(file);
+  std::shared_ptr<TItem> group = ItemWithId(*file, "g");
+  ExpectRectNear(*group->Bounds(), {40, 200 - 40, 60, 200 - 60});
+  group->SetPosition({100, 150});
+  group->SetWidth(40);
+  std::shared_ptr<Illustrator_TLB::IPageItem> copy = group->Duplicate(file->Document()->ActiveLayer());
+  copy->SetPosition({300, 50});
+
+  const std::string text = file->SaveToText();
+  EXPECT_THAT(text, HasSubstr(clipPath));
+  std::unique_ptr<TSvgFile> again = Read(text);
+  ASSERT_TRUE(again);
+  ExpectRectNear(*ItemWithId(*again, "g")->Bounds(), {100, 150, 140, 130});
+  ExpectRectNear(*ItemWithId(*again, "vexa-1")->Bounds(), {300, 50, 340, 30});
+  ExpectRectNear(*ItemWithId(*again, "vexa-1")->GeometryBounds(), *std::dynamic_pointer_cast<TItem>(copy)->GeometryBounds());
+  EXPECT_THAT(text, HasSubstr(R"svg(<g id="vexa-1" clip-path="url(#c)")svg"));
 }
 
 TEST(SvgWriter, ACopyOfACompoundPathsMemberIsANewPath) {

@@ -113,9 +113,9 @@ TEST(Transform, ListInErrorAnywhereIsInvalid) {
 }
 
 TEST(Transform, FormatReadsBackToTheSameDoubles) {
-  const Transform t{0.1 + 0.2, -1.0 / 3.0, 1e-7, 123456789.125, -0.0, 1e21};
+  const Transform t{2.0 / 3.0, -1.0 / 3.0, 1e-7, 123456789.125, -0.0, 1e21};
   const std::string text = FormatTransform(t);
-  EXPECT_EQ(text, "matrix(0.30000000000000004 -0.3333333333333333 1e-07 123456789.125 0 1e+21)");
+  EXPECT_EQ(text, "matrix(0.6666666666666666 -0.3333333333333333 1e-07 123456789.125 0 1e+21)");
   const std::optional<Transform> back = ParseTransformList(text);
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, (Transform{t.a, t.b, t.c, t.d, 0, t.f}));
@@ -125,8 +125,24 @@ TEST(Transform, FormatReadsBackToTheSameDoubles) {
 TEST(Transform, FormatSvgNumberIsShortestAndHasNoNegativeZero) {
   EXPECT_EQ(FormatSvgNumber(-0.0), "0");
   EXPECT_EQ(FormatSvgNumber(-2.5), "-2.5");
-  EXPECT_EQ(FormatSvgNumber(0.1 + 0.2), "0.30000000000000004");
   EXPECT_EQ(FormatSvgNumber(1e21), "1e+21");
+}
+
+TEST(Transform, FormatSvgNumberWritesRoundingNoiseAsTheDecimalUnderIt) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.1 + 0.2, "0.3"},
+      {3.0000000000000004, "3"},
+      {2.9999999999999996, "3"},
+      {-199.99999999999997, "-200"},
+      {100 - 99.99999999999999, "0"},     // noise left over from a larger number
+      {1.0 / 3.0, "0.3333333333333333"},  // no short decimal near it
+      {0.30000001, "0.30000001"},         // a decimal too long to be one
+      {3.0000001, "3.0000001"},           // far above the noise of 3
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatSvgNumber(c.value), c.text) << c.value;
 }
 
 TEST(Transform, AverageScaleIsTheSquareRootOfTheAreaFactor) {

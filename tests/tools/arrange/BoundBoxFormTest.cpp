@@ -117,7 +117,7 @@ TEST_F(BoundBoxTest, RectanglesGoIntoTheActiveLayerWithTheHostsStyle) {
   ASSERT_EQ(ItemsOf(*upper).size(), 1u);
   auto rectangle = std::dynamic_pointer_cast<document::TPathItem>(ItemsOf(*upper)[0]);
   ASSERT_TRUE(rectangle);
-  EXPECT_EQ(rectangle->Style(), document::TStyle{});
+  EXPECT_EQ(rectangle->Style(), document::NewPathStyle());
 }
 
 TEST_F(BoundBoxTest, CancellingDrawsNothing) {

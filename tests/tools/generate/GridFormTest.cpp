@@ -126,7 +126,7 @@ TEST_F(GridTool, DefaultIsTenByTenCellsOf50InTwentyTwoLinesOnTheArtboardsCorner)
         << "column line " << j;
   }
   EXPECT_EQ(application->RedrawCount(), 1);
-  EXPECT_EQ(dynamic_cast<const document::TCompoundPathItem&>(*LayerItems()[0]).Style(), document::TStyle{});
+  EXPECT_EQ(dynamic_cast<const document::TCompoundPathItem&>(*LayerItems()[0]).Style(), document::NewPathStyle());
 }
 
 TEST_F(GridTool, OneCellIsItsOutlineInCuttingOrder) {

@@ -146,7 +146,7 @@ TEST_F(WeedingLines, DefaultSnakeIsOnePathOf102PointsOnTheArtboardsCorner) {
 TEST_F(WeedingLines, NewItemsKeepTheHostsStyleForNewPaths) {
   Run([](TForm& window) { ClickOK(window); });
   ASSERT_EQ(LayerItems().size(), 1u);
-  EXPECT_EQ(dynamic_cast<const document::TPathItem&>(*LayerItems()[0]).Style(), document::TStyle{});
+  EXPECT_EQ(dynamic_cast<const document::TPathItem&>(*LayerItems()[0]).Style(), document::NewPathStyle());
 }
 
 TEST_F(WeedingLines, SnakeOfOneSpacingRunsThereAndBack) {
