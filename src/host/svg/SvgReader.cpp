@@ -161,7 +161,7 @@ class Reader {
       return false;
     }
     if (xml_.ExpansionLimitReached()) {
-      error = "the file's entity references expand to more than 64 MiB";
+      error = "the file's entity references expand to more than " + ByteSizeText(kMaxExpandedDocumentBytes);
       return false;
     }
 

@@ -33,8 +33,8 @@
 // svg's members, not the element its clip is drawn in).
 //
 // Limits that bound the work on hostile files: at most kMaxItems items with at most
-// kMaxAnchors anchors; entity references expanded into at most 64 MiB in all
-// (XmlDocument); `use` references followed at most kMaxUseDepth deep and, over the
+// kMaxAnchors anchors; entity references expanded into at most kMaxExpandedDocumentBytes
+// in all (XmlLimits.h); `use` references followed at most kMaxUseDepth deep and, over the
 // whole file, through at most kMaxUseElements elements with kMaxUseAnchors anchors (a
 // `use` past them counts as empty: a box of no size at its position). Nesting itself is
 // bounded by the XML parser.
