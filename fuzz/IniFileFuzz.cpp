@@ -191,8 +191,8 @@ std::string WithoutLines(const std::string& text, const IniLines& ini, std::size
   return text.substr(0, offsets[first]) + text.substr(offsets[end]);
 }
 
-void DeleteKey(TIniFile& ini, const std::string& before, const std::vector<Entry>& entries,
-               const std::string& section, const std::string& key) {
+void DeleteKey(TIniFile& ini, const std::string& before, const std::vector<Entry>& entries, const std::string& section,
+               const std::string& key) {
   const IniLines lines = vexa::ini::ParseIni(before);
   const vexa::ini::IniLine* line = vexa::ini::FindKey(lines, TrimBlanks(section), TrimBlanks(key));
   ini.DeleteKey(section, key);
@@ -232,7 +232,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   switch (input.kind) {
     case EditKind::RewriteKey:
-      if (picked) Write(ini, input.file, entries, picked->section, picked->key, input.value, !HasLineBreak(input.value));
+      if (picked) {
+        Write(ini, input.file, entries, picked->section, picked->key, input.value, !HasLineBreak(input.value));
+      }
       break;
     case EditKind::AddKey:
       if (picked) Write(ini, input.file, entries, picked->section, input.key, input.value, false);

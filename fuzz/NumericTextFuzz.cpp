@@ -13,6 +13,7 @@
 // - a character the field refuses leaves its text as it was, and its value stays finite
 //   and within its limits (up to the digits a focus loss keeps);
 // - after a focus loss the text reads back, and a second focus loss changes nothing.
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -21,12 +22,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/files/Files.h"
 #include "platform/locale/Numbers.h"
+#include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Headless.h"
 #include "ui/VexaNumericEdit.h"
@@ -43,13 +46,15 @@ constexpr unsigned char kSelectAll = 0xF9;
 constexpr unsigned char kCaretHome = 0xFA;
 constexpr unsigned char kCaretEnd = 0xFB;
 constexpr unsigned char kPaste = 0xFC;  // followed by a length byte and that many bytes
+constexpr unsigned char kCtrlV = 22;    // pastes the clipboard, which Ctrl+C (3) fills
+constexpr std::size_t kLongestText = 1024;
 
 struct Limits {
   double min;
   double max;
 };
 // Limits the tools use, unlimited ones, a narrow range and an inverted one.
-constexpr Limits kLimits[] = {{0, 0},      {1, 100},     {-100, -10}, {0, 40000}, {-1000, 1000},
+constexpr Limits kLimits[] = {{0, 0},         {1, 100}, {-100, -10}, {0, 40000}, {-1000, 1000},
                               {0.001, 0.005}, {10, 10}, {0, 1e300},  {5, 1}};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -196,10 +201,13 @@ void UseField(std::string_view data, unsigned char setup, unsigned char decimals
     } else if (action == kCaretEnd) {
       field->SetSelStart(field->GetTextLen());
     } else if (action == kPaste) {
-      const std::size_t length = data.empty() ? 0 : std::min<std::size_t>(static_cast<unsigned char>(data[0]), data.size() - 1);
+      const std::size_t length =
+          data.empty() ? 0 : std::min<std::size_t>(static_cast<unsigned char>(data[0]), data.size() - 1);
       const std::string_view pasted = data.substr(data.empty() ? 0 : 1, length);
       field->PasteText(pasted);
       data.remove_prefix(std::min(data.size(), length + 1));
+    } else if (action == kCtrlV && field->Text().size() + vexa::widgets::Clipboard().AsText().size() > kLongestText) {
+      // Copying and pasting again doubles the text each time, beyond any field's use.
     } else {
       const std::string before = field->Text();
       const bool mayChange = MayChangeText(*field, action);
@@ -231,6 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckIntegerParser(text);
   if (size < 3) return 0;
 
+  vexa::widgets::Clipboard().Clear();  // every input starts from the same state
   const unsigned char setup = data[0];
   locale::SetDecimalSeparator((setup & 2) ? ',' : '.');
   UseField(text.substr(3), setup, data[1], data[2]);
