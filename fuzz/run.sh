@@ -8,6 +8,7 @@
 #   VEXA_FUZZ_DIR      build folder (default build-fuzz)
 #   VEXA_FUZZ_SECONDS  how long to fuzz (default 60)
 #   VEXA_FUZZ_JOBS     parallel compiles (default: the number of cores)
+#   VEXA_FUZZ_SEEDS    further seed folders, separated by spaces (large-svg-seeds.sh)
 # Exits non-zero when the target crashes, leaks, hangs or runs out of memory; libFuzzer
 # then leaves the input in the build folder (<TARGET>-crash-*, -leak-*, -timeout-*, -oom-*).
 set -euo pipefail
@@ -51,10 +52,11 @@ if [ ! -f "$library" ] || [ -n "$(find src fuzz/run.sh -newer "$library" -print 
   rm -f "$library"
   find "$out/obj" -name '*.o' -print0 | xargs -0 ar rcs "$library"
 fi
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086,SC2046
 clang++ $flags -fsanitize=fuzzer "fuzz/${target}Fuzz.cpp" "$library" $(xml2-config --libs) -o "$out/${target}Fuzz"
 
 # New inputs go into the build folder's corpus; the seeds stay as they are.
 mkdir -p "$out/corpus/$target"
+# shellcheck disable=SC2086
 "$out/${target}Fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-  -artifact_prefix="$out/$target-" "$@" "$out/corpus/$target" "fuzz/corpus/$target"
+  -artifact_prefix="$out/$target-" "$@" "$out/corpus/$target" "fuzz/corpus/$target" ${VEXA_FUZZ_SEEDS:-}
