@@ -39,8 +39,9 @@ void ProcessNumericEdit(VexaNumericEdit::TVexaNumericEdit& edit, ini::TIniFile& 
     file.WriteFloat(section, edit.Name(), edit.Value());
     return;
   }
-  // Missing, empty and unparsable entries (a comma under a point locale) keep the value.
-  if (const std::optional<double> stored = locale::TryStrToFloat(file.ReadString(section, edit.Name(), ""))) {
+  // Either separator reads, whatever the locale; missing, empty and unparsable entries
+  // keep the value.
+  if (const std::optional<double> stored = locale::TryStoredStrToFloat(file.ReadString(section, edit.Name(), ""))) {
     edit.SetValue(*stored);
   }
 }

@@ -5,6 +5,7 @@
 // Which controls take part, and how, depends on the exact class name only:
 //   "TEdit"              its text, as it stands
 //   "TVexaNumericEdit"   Value in internal units, in the locale's general number format;
+//                        read with either decimal separator, whatever the locale, and
 //                        restored through SetValue (clamped, re-rendered, the window's
 //                        change handler runs); a missing, empty or unparsable entry keeps
 //                        the current value

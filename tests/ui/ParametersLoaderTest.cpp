@@ -204,8 +204,8 @@ TEST_F(ParametersLoaderTest, EntriesThatDoNotParseKeepTheDesign) {
     LoadSaveParameters(&window, kConfig, "Main", true, plLoad);
     EXPECT_EQ(window.Label3->Checked(), c.checked);
   }
-  // Numbers: a comma-saved number under a point locale, an empty or foreign entry.
-  for (const char* stored : {"12,5", "", "abc", "1e999"}) {
+  // Numbers: both separators in one, an empty or foreign entry.
+  for (const char* stored : {"1,000.5", "", "abc", "1e999"}) {
     SCOPED_TRACE(stored);
     WriteConfig(std::string("[Main]\nLW=") + stored + "\nelUnits=mm\n");
     TSettingsFm window;
@@ -213,6 +213,24 @@ TEST_F(ParametersLoaderTest, EntriesThatDoNotParseKeepTheDesign) {
     EXPECT_EQ(window.LW->Value(), 1000);
     EXPECT_EQ(window.LW->Text(), "1000.00");
     EXPECT_EQ(window.elUnits->ItemIndex(), 0);
+  }
+}
+
+TEST_F(ParametersLoaderTest, ANumberSavedUnderEitherSeparatorIsRestoredUnderTheOther) {
+  for (const char saved : {'.', ','}) {
+    SCOPED_TRACE(saved);
+    {
+      testing::DecimalSeparatorScope saving(saved);
+      TSettingsFm window;
+      window.LW->SetValue(12.5);
+      LoadSaveParameters(&window, kConfig, "Main", true, plSave);
+    }
+    const char restoring = saved == '.' ? ',' : '.';
+    testing::DecimalSeparatorScope under(restoring);
+    TSettingsFm window;
+    LoadSaveParameters(&window, kConfig, "Main", true, plLoad);
+    EXPECT_EQ(window.LW->Value(), 12.5);
+    EXPECT_EQ(window.LW->Text(), std::string("12") + restoring + "50");
   }
 }
 

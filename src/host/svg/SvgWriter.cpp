@@ -336,7 +336,13 @@ class Writer {
         }
         return true;
       case ElementRole::Viewport: {
-        // Its content takes the change; this element only moves with its parent.
+        // Its content takes the change; this element only moves with its parent. Where
+        // the parent's change is known it is taken as it is: the product below carries
+        // rounding noise that would move unmoved content.
+        if (applied) {
+          achieved_[&item] = *applied;
+          return true;
+        }
         const std::optional<Transform> oldParent = Inverse(record.parentToDocument);
         achieved_[&item] = oldParent ? ToAffine(Multiply(parentNow, *oldParent)) : TAffine{};
         return true;

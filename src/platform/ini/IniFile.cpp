@@ -182,7 +182,7 @@ std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string
 
 double TIniFile::ReadFloat(const std::string& section, const std::string& key,
                            double defaultValue) const {
-  return locale::StrToFloatDef(ReadString(section, key, ""), defaultValue);
+  return locale::TryStoredStrToFloat(ReadString(section, key, "")).value_or(defaultValue);
 }
 
 bool TIniFile::ReadBool(const std::string& section, const std::string& key,

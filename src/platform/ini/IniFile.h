@@ -10,6 +10,7 @@
 // next ']' (to the end of the line when there is none). A key line is split at its first
 // '='. Other non-blank lines inside a section are kept but are no keys; lines before
 // the first section belong to no section. Names asked for are trimmed of blanks too.
+// A line ends at CR LF, LF or a lone CR.
 //
 // Every write changes only the line (or, for EraseSection, the section) it touches and
 // reaches the file at once, atomically: a crash never leaves a half-written file. A new
@@ -82,8 +83,9 @@ class TIniFile {
   // integer gives the default.
   std::int32_t ReadInteger(const std::string& section, const std::string& key,
                            std::int32_t defaultValue) const;
-  // A number with the locale's decimal separator; one that does not parse (such as
-  // "12,5" under a point locale) gives the default.
+  // A number with either decimal separator whatever the locale, so that files move
+  // between machines (locale::TryStoredStrToFloat); one that does not parse gives the
+  // default.
   double ReadFloat(const std::string& section, const std::string& key,
                    double defaultValue) const;
   // ReadInteger(section, key, defaultValue ? 1 : 0) != 0.

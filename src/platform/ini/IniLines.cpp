@@ -1,5 +1,7 @@
 #include "platform/ini/IniLines.h"
 
+#include <algorithm>
+
 #include "platform/ini/NameFolding.h"
 #include "platform/text/Blanks.h"
 
@@ -75,18 +77,14 @@ IniLines ParseIni(std::string_view text) {
     text.remove_prefix(kByteOrderMark.size());
   }
   while (!text.empty()) {
-    const std::size_t newline = text.find('\n');
-    std::string_view content = text.substr(0, newline);
-    std::string_view lineEnding;
-    if (newline != std::string_view::npos) {
-      const bool crlf = content.ends_with('\r');
-      if (crlf) content.remove_suffix(1);
-      lineEnding = crlf ? "\r\n" : "\n";
-    }
-    IniLine line = ClassifyLine(content);
-    line.lineEnding = std::string(lineEnding);
+    // A line ends at CR LF, LF or a lone CR.
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    std::size_t endingSize = end == text.size() ? 0 : 1;
+    if (text.substr(end).starts_with("\r\n")) endingSize = 2;
+    IniLine line = ClassifyLine(text.substr(0, end));
+    line.lineEnding = std::string(text.substr(end, endingSize));
     ini.lines.push_back(std::move(line));
-    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+    text.remove_prefix(end + endingSize);
   }
   ini.lineEnding = (!ini.lines.empty() && !ini.lines.front().lineEnding.empty())
                        ? ini.lines.front().lineEnding

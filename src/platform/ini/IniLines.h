@@ -15,7 +15,7 @@ enum class IniLineKind { Blank, Comment, Section, Key, Other };
 
 struct IniLine {
   std::string text;        // the line without its line ending
-  std::string lineEnding;  // "\r\n", "\n", or empty on a last line without one
+  std::string lineEnding;  // "\r\n", "\n", "\r", or empty on a last line without one
   IniLineKind kind = IniLineKind::Blank;
   std::string name;        // section name or key, trimmed
   std::string value;       // a key's value, trimmed and unquoted

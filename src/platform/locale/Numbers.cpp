@@ -176,6 +176,22 @@ std::optional<FloatText> SplitFloatText(std::string_view text, char separator) {
   return result;
 }
 
+// The number of a trimmed text written with `separator`.
+std::optional<double> ParseFloat(std::string_view text, char separator) {
+  const std::optional<FloatText> number = SplitFloatText(text, separator);
+  if (!number) return std::nullopt;
+  double value = 0;
+  const char* end = number->text.data() + number->text.size();
+  const auto [stop, error] = std::from_chars(number->text.data(), end, value);
+  if (error == std::errc::result_out_of_range) {
+    // Too small to hold reads as zero; too large does not parse.
+    if (number->order > 0) return std::nullopt;
+    return number->text.front() == '-' ? -0.0 : 0.0;
+  }
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 std::string FloatToStr(double value) {
@@ -203,18 +219,13 @@ std::string FloatToStrF(double value, int decimals) {
 }
 
 std::optional<double> TryStrToFloat(std::string_view text) {
-  const std::optional<FloatText> number = SplitFloatText(TrimBlanks(text), DecimalSeparator());
-  if (!number) return std::nullopt;
-  double value = 0;
-  const char* end = number->text.data() + number->text.size();
-  const auto [stop, error] = std::from_chars(number->text.data(), end, value);
-  if (error == std::errc::result_out_of_range) {
-    // Too small to hold reads as zero; too large does not parse.
-    if (number->order > 0) return std::nullopt;
-    return number->text.front() == '-' ? -0.0 : 0.0;
-  }
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
+  return ParseFloat(TrimBlanks(text), DecimalSeparator());
+}
+
+std::optional<double> TryStoredStrToFloat(std::string_view text) {
+  text = TrimBlanks(text);
+  // A second separator of either kind stops the parse, so one look decides.
+  return ParseFloat(text, text.find(',') != std::string_view::npos ? ',' : '.');
 }
 
 double StrToFloatDef(std::string_view text, double defaultValue) {

@@ -47,6 +47,13 @@ std::string FloatToStrF(double value, int decimals);
 std::optional<double> TryStrToFloat(std::string_view text);
 double StrToFloatDef(std::string_view text, double defaultValue);
 
+// Parses a number read from a file: the notation of TryStrToFloat with either '.' or ','
+// as the separator, whatever the locale, so that a file written under one locale reads
+// under the other (numbers are never written with thousands separators, so "1,000" is
+// one). A text with both separators does not parse. Not for text the user types, which
+// keeps the locale's separator only.
+std::optional<double> TryStoredStrToFloat(std::string_view text);
+
 // Parses a 32-bit signed integer: decimal with optional sign, or hexadecimal with the
 // prefix 0x, 0X or $ and 1 to 8 digits (the bits taken as a 32-bit value, so 0xFFFFFFFF
 // is -1; a sign before the prefix negates them: -$10 is -16); optional surrounding

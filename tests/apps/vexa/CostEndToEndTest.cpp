@@ -54,6 +54,22 @@ TEST_F(CostEndToEnd, TheReportPricesEachObjectWithTheFirstPrices) {
   EXPECT_NE(run.Out.find("\t\t\t0\t0.6\n"), std::string::npos) << run.Out;
 }
 
+TEST_F(CostEndToEnd, PriceListsReadUnderEitherDecimalSeparator) {
+  // Shops move price lists between machines: one written under a point, one under a comma.
+  folder.Write("root/ini/AI/Cost/Sheet.ini", "[Banner]\nCost=0.0125\n");
+  folder.Write("root/ini/AI/Cost/Cut.ini", "[Plotter]\nCost=0,005\n");
+  for (const char* separator : {",", "."}) {
+    SCOPED_TRACE(separator);
+    const TProgramRun run = folder.Vexa({"cost", drawing, "--decimal", separator});
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    std::string row = "\nListView1[1]: 2\t---\t0.02\t12.5 | Banner\t0.25\t0.0002\t0\t5 | Plotter\t0\t0.25\n";
+    for (char& c : row) {
+      if (c == '.') c = *separator;
+    }
+    EXPECT_NE(run.Out.find(row), std::string::npos) << run.Out;
+  }
+}
+
 TEST_F(CostEndToEnd, TheReportIsSavedAsSemicolonSeparatedTextWithAByteOrderMark) {
   Cost({"--click", "qwer1", "--save-as", folder.File("report.csv")});
   const std::string csv = TVexaFolder::Read(folder.File("report.csv"));

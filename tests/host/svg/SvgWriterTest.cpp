@@ -209,6 +209,26 @@ TEST(SvgWriter, MovedAndScaledItemsLandWhereTheHostPutThem) {
   EXPECT_THAT(text, HasSubstr(R"svg(<circle id="dot" cx="5" cy="5" r="4" transform="matrix()svg"));
 }
 
+TEST(SvgWriter, TheContentOfANestedSvgThatDidNotMoveIsLeftAsItWas) {
+  // Under a millimetre root the parent's transform times its inverse is not exactly the
+  // identity; a zero height gives the content a transform that cannot be inverted.
+  for (const char* height : {"50", "0"}) {
+    SCOPED_TRACE(height);
+    const std::string nested = std::string(R"svg(<svg x="300" y="0" width="50" height=")svg") + height +
+                               R"svg(" viewBox="0 0 5 5"><rect width="5" height="5"/></svg>)svg";
+    const std::string text = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="210mm" height="297mm" viewBox="0 0 210 297">
+  )svg" + nested + R"svg(
+  <rect id="other" width="10" height="10"/>
+</svg>
+)svg";
+    std::unique_ptr<TSvgFile> file = Read(text);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->SaveToText(), text);
+    ItemWithId(*file, "other")->SetPosition({20, 30});
+    EXPECT_THAT(file->SaveToText(), HasSubstr(nested));
+  }
+}
+
 TEST(SvgWriter, NewGeometryRewritesThePathDataInTheElementsOwnSpace) {
   std::unique_ptr<TSvgFile> file = Read(kTransformedFile);
   ASSERT_TRUE(file);

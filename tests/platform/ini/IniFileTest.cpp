@@ -253,6 +253,27 @@ TEST_F(IniFileTest, KeepsEachLinesOwnEndingInAMixedFile) {
   EXPECT_EQ(Text(), "[A]\nx=5\r\n; c\r\n[B]\ny=2\nz=3\n");
 }
 
+TEST_F(IniFileTest, ALineEndsAtALoneCarriageReturnToo) {
+  struct Case {
+    const char* file;
+    const char* written;  // after writing k=after and n=1
+  } cases[] = {
+      {"[s]\nk=before\r", "[s]\nk=after\rn=1\n"},
+      {"[s]\rk=before\rx=2\r", "[s]\rk=after\rx=2\rn=1\r"},
+      {"[s]\r\nk=before\r\r\n", "[s]\r\nk=after\rn=1\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.file)));
+    WriteText(c.file);
+    TIniFile ini(kFileName);
+    EXPECT_EQ(ini.ReadString("s", "k", ""), "before");
+    ini.WriteString("s", "k", "after");
+    ini.WriteString("s", "n", "1");
+    EXPECT_EQ(Text(), c.written);
+    EXPECT_EQ(TIniFile(kFileName).ReadString("s", "k", ""), "after");
+  }
+}
+
 TEST_F(IniFileTest, EraseSectionRemovesTheFirstSectionUpToTheNextHeader) {
   WriteText("; head\n[Banner]\nCost=1\n; about film\n\n[Film]\nCost=2\n[banner]\nCost=3\n");
   TIniFile ini(kFileName);
@@ -311,18 +332,19 @@ TEST_F(IniFileTest, ReadBoolIsAnyNonZeroInteger) {
   EXPECT_TRUE(ini.ReadBool("b", "missing", true));
 }
 
-TEST_F(IniFileTest, RealNumbersFollowTheLocaleSeparator) {
-  WriteText("[r]\npoint=12.5\ncomma=12,5\nbad=12.5.1\n");
+TEST_F(IniFileTest, RealNumbersReadWithEitherSeparatorUnderEitherLocale) {
+  // Files move between machines with different locales.
+  WriteText("[r]\npoint=12.5\ncomma=12,5\ntiny=1,5E-7\nbad=12.5.1\nboth=1,000.5\n");
   const TIniFile ini(kFileName);
-  {
-    UnderSeparator point('.');
+  for (const char separator : {'.', ','}) {
+    SCOPED_TRACE(separator);
+    UnderSeparator under(separator);
     EXPECT_EQ(ini.ReadFloat("r", "point", 980), 12.5);
-    EXPECT_EQ(ini.ReadFloat("r", "comma", 980), 980);
+    EXPECT_EQ(ini.ReadFloat("r", "comma", 980), 12.5);
+    EXPECT_EQ(ini.ReadFloat("r", "tiny", 980), 1.5e-7);
     EXPECT_EQ(ini.ReadFloat("r", "bad", 980), 980);
+    EXPECT_EQ(ini.ReadFloat("r", "both", 980), 980);
   }
-  UnderSeparator comma(',');
-  EXPECT_EQ(ini.ReadFloat("r", "point", 980), 980);
-  EXPECT_EQ(ini.ReadFloat("r", "comma", 980), 12.5);
 }
 
 TEST_F(IniFileTest, WriteFloatUsesTheGeneralFormatOfTheLocale) {

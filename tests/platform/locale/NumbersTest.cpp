@@ -193,6 +193,35 @@ TEST(TryStrToFloat, RefusesTheOtherSeparator) {
   EXPECT_EQ(StrToFloatDef("12,5", 980), 12.5);
 }
 
+TEST(TryStoredStrToFloat, ReadsEitherSeparatorUnderEitherLocale) {
+  for (const char separator : {'.', ','}) {
+    UnderSeparator under(separator);
+    for (const ParseCase& c : kParseCases) {
+      EXPECT_EQ(TryStoredStrToFloat(c.text), c.value) << separator << " " << c.text;
+      EXPECT_EQ(TryStoredStrToFloat(WithComma(c.text)), c.value) << separator << " " << WithComma(c.text);
+    }
+    // A number with both separators is not plain: thousands are never written.
+    for (const char* text : {"1,000.5", "1.000,5", "1,5.", ",.5", "1,2,3"}) {
+      EXPECT_EQ(TryStoredStrToFloat(text), std::nullopt) << separator << " " << text;
+    }
+    EXPECT_EQ(TryStoredStrToFloat("1,000"), 1.0);
+  }
+}
+
+TEST(TryStoredStrToFloat, ReadsBackWhatFloatToStrWritesUnderTheOtherLocale) {
+  for (const char written : {'.', ','}) {
+    for (const double value : {0.0125, 12.5, -0.5, 1e-5, 1.5e-7, -2.5e20, 100050.0}) {
+      std::string text;
+      {
+        UnderSeparator writing(written);
+        text = FloatToStr(value);
+      }
+      UnderSeparator reading(written == '.' ? ',' : '.');
+      EXPECT_EQ(TryStoredStrToFloat(text), value) << text;
+    }
+  }
+}
+
 TEST(TryStrToFloat, KeepsTheSignOfZero) {
   EXPECT_TRUE(std::signbit(*TryStrToFloat("-0")));
   EXPECT_TRUE(std::signbit(*TryStrToFloat("-1e-400")));
