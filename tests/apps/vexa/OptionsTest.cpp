@@ -130,13 +130,20 @@ TEST(ParseCommandLine, VersionAndHelpEndTheRunWithoutError) {
   EXPECT_EQ(help.Err, "");
 }
 
-TEST(ParseCommandLine, HelpListsEveryCommandOfTheTableWrappedBetweenEntries) {
+TEST(ParseCommandLine, HelpListsEveryCommandOfTheTableOnALineOfItsOwn) {
   const TParse help = Parse({"--help"});
-  EXPECT_NE(help.Out.find("\nCommands: length (2), area (3), cost (4), weeding (25), grid (26), cropmarks (27),\n"
-                          "bbox (38), align (39), setsize (41), replace (47), about (50; also 51, 52, 53).\n\n"
+  EXPECT_NE(help.Out.find("\nCommands:\n"
+                          "  length (2)      the cut length of the selected outlines, with a price per length\n"
+                          "  area (3)        the filled area of the selection, holes subtracted\n"),
+            std::string::npos)
+      << help.Out;
+  // The numbers that repeat a row follow its line; the actions come after the last.
+  EXPECT_NE(help.Out.find("\n  cropmarks (27)  crop marks around the selection\n"), std::string::npos) << help.Out;
+  EXPECT_NE(help.Out.find("\n  about (50)      the library's version and the help address; also 51, 52, 53\n\n"
                           "Actions, taken in the order given:\n"),
             std::string::npos)
       << help.Out;
+  EXPECT_NE(help.Out.find("run vexa --controls COMMAND DOCUMENT"), std::string::npos) << help.Out;
 }
 
 }  // namespace
