@@ -51,7 +51,7 @@ std::string ToJson(const TRunRecord& record) {
       {"document", {{"changed", record.Changed}, {"written", OrNull(record.Written)}}},
       {"error", OrNull(record.Error)},
   };
-  return object.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  return object.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace vexa::cli

@@ -36,7 +36,7 @@ struct TRunRecord {
   std::optional<std::string> Error;    // the first error of the run
 };
 
-// The record as JSON text, indented, ending with a line break.
+// The record as JSON text on one line, ending with a line break.
 std::string ToJson(const TRunRecord& record);
 
 }  // namespace vexa::cli
