@@ -23,6 +23,7 @@ std::string ListControls(const TWindowDescription& window) {
   for (const TControlDescription& control : window.Controls) {
     out += control.Name + ": " + control.Class + (control.Enabled ? ", enabled" : ", disabled") +
            (control.Visible ? ", visible" : ", hidden") + "\n";
+    if (!control.Key.empty()) AddDetail(out, "key", control.Key);
     if (!control.Text.empty()) AddDetail(out, "text", control.Text);
     if (control.Value) AddDetail(out, "value", *control.Value);
     if (!control.Hint.empty()) AddDetail(out, "hint", control.Hint);

@@ -15,6 +15,7 @@ json ControlJson(const TControlDescription& control) {
   return {
       {"name", control.Name},
       {"class", control.Class},
+      {"key", control.Key},
       {"text", control.Text},
       {"enabled", control.Enabled},
       {"visible", control.Visible},

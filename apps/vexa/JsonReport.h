@@ -2,7 +2,7 @@
 //
 //   {"command": "cost", "number": 4, "messages": [...], "clipboard": [...],
 //    "windows": [{"when": "opened" or "end", "class": ..., "caption": ...,
-//                 "controls": [{"name": ..., "class": ..., "text": ..., "enabled": ...,
+//                 "controls": [{"name": ..., "class": ..., "key": ..., "text": ..., "enabled": ...,
 //                               "visible": ..., "in_dump": ..., "hint": ...,
 //                               "value": TEXT or null, "items": [...], "rows": [[...], ...]}]}],
 //    "document": {"changed": true or false, "written": PATH, "-" or null},

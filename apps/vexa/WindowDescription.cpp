@@ -6,6 +6,7 @@
 #include "platform/widgets/Dump.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Menus.h"
+#include "ui/TranslateForm.h"
 
 namespace vexa::cli {
 
@@ -32,6 +33,7 @@ TControlDescription DescribeControl(const TControl& control) {
   TControlDescription described;
   described.Name = control.Name();
   described.Class = control.ClassName();
+  described.Key = TranslateForm::ConvertComponentName(control.Name());
   described.Enabled = EnabledWithParents(control);
   described.Visible = VisibleWithParents(control);
   described.Hint = widgets::OnOneLine(control.Hint());

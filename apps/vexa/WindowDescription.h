@@ -15,6 +15,9 @@ namespace vexa::cli {
 struct TControlDescription {
   std::string Name;
   std::string Class;
+  // The key of its name in the language and hint files; empty for a menu item, which
+  // is translated by its menu's key.
+  std::string Key;
   // The text of its dump line (a list view's header), or for a kind the dump leaves out
   // its caption; on one line as in the dump.
   std::string Text;

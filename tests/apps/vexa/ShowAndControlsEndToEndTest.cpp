@@ -87,13 +87,14 @@ TEST_F(ShowAndControls, ControlsListTheGridWindowWithTheHintFilesHints) {
                                           "=Unit of the fields#above\n" + key("Button2") + "=Draw the grid\n");
   const TProgramRun run = Vexa({"--controls", "grid", drawing});
   EXPECT_EQ(WindowHeaders(run.Out), std::vector<std::string>{"== TGridFm \"Vexa\""}) << run.Out;
-  for (const char* listed : {
-           "\nLabel1: TLabel, enabled, visible\n  text: Cell width\n  hint: Width of one cell\n",
-           "\nGW: TVexaNumericEdit, enabled, visible\n  text: 50\n  value: 50\n",
-           "\negUnits: TComboBox, enabled, visible\n  text: mm\n  value: 0\n  hint: Unit of the fields\u21B5above\n"
-           "  item 0: mm\n  item 1: M\n  item 2: inch\n",
-           "\nButton2: TButton, enabled, visible\n  text: OK\n  hint: Draw the grid\n",
-       }) {
+  for (const std::string& listed : {
+           "\nLabel1: TLabel, enabled, visible\n  key: " + key("Label1") + "\n  text: Cell width\n"
+           "  hint: Width of one cell\n",
+           "\nGW: TVexaNumericEdit, enabled, visible\n  key: " + key("GW") + "\n  text: 50\n  value: 50\n",
+           "\negUnits: TComboBox, enabled, visible\n  key: " + key("egUnits") + "\n  text: mm\n  value: 0\n"
+           "  hint: Unit of the fields\u21B5above\n  item 0: mm\n  item 1: M\n  item 2: inch\n",
+           "\nButton2: TButton, enabled, visible\n  key: " + key("Button2") + "\n  text: OK\n  hint: Draw the grid\n",
+  }) {
     EXPECT_NE(run.Out.find(listed), std::string::npos) << listed << "\n" << run.Out;
   }
 
@@ -109,7 +110,8 @@ TEST_F(ShowAndControls, ControlsReachWindowsThatActionsOpenAndLeaveThemUnconfirm
   EXPECT_EQ(WindowHeaders(run.Out), (std::vector<std::string>{"== TeCostFm \"Vexa\"", "== TCostConfigFm \"Vexa\""}))
       << run.Out;
   EXPECT_NE(run.Out.find("\nqwe1: TMenuItem, enabled, visible\n  text: Options\n"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("\necMW: TVexaNumericEdit, enabled, visible\n  text: 0.980\n  value: 980\n"),
+  EXPECT_NE(run.Out.find("\necMW: TVexaNumericEdit, enabled, visible\n  key: " +
+                          TranslateForm::ConvertComponentName("ecMW") + "\n  text: 0.980\n  value: 980\n"),
             std::string::npos)
       << run.Out;
   EXPECT_EQ(run.Err, "") << "no \"Changes will be done\" message: the settings were not confirmed";

@@ -73,7 +73,8 @@ TEST_F(WindowDescriptionTest, HiddenAndDisabledControlsAreThereMarkedSo) {
   const TControlDescription* cancel = Find(described, "CancelButton");
   ASSERT_NE(cancel, nullptr);
   EXPECT_TRUE(cancel->Enabled);
-  EXPECT_NE(ListControls(described).find("\nKeep: TCheckBox, disabled, hidden\n  text: [ ] \n  value: 0\n"),
+  EXPECT_NE(ListControls(described).find("\nKeep: TCheckBox, disabled, hidden\n  key: " + keep->Key +
+                                         "\n  text: [ ] \n  value: 0\n"),
             std::string::npos)
       << ListControls(described);
 }
