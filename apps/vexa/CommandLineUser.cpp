@@ -121,8 +121,8 @@ void TCommandLineUser::Confirm(widgets::TForm& modal) {
   const bool leave = leaveUnanswered_ && !IsMessageDialog(modal);
   int& confirmations = confirmations_[&modal];
   if (confirmations > 0) {
-    Fail(ERunError(kExitFailure, widgets::DescribeForm(modal) + (leave ? " stays open after Escape was pressed"
-                                                                      : " stays open after its OK button was clicked")));
+    const char* after = leave ? " stays open after Escape was pressed" : " stays open after its OK button was clicked";
+    Fail(ERunError(kExitFailure, widgets::DescribeForm(modal) + after));
   }
   ++confirmations;
   if (leave) {

@@ -155,7 +155,7 @@ std::optional<std::string> CurrentValue(const TComponent& component) {
   if (auto* field = dynamic_cast<const VexaNumericEdit::TVexaNumericEdit*>(&component)) {
     return locale::FloatToStr(field->Value());
   }
-  if (auto* comboBox = dynamic_cast<const widgets::TComboBox*>(&component)) return std::to_string(comboBox->ItemIndex());
+  if (auto* combo = dynamic_cast<const widgets::TComboBox*>(&component)) return std::to_string(combo->ItemIndex());
   if (auto* listBox = dynamic_cast<const widgets::TListBox*>(&component)) return std::to_string(listBox->ItemIndex());
   if (auto* checkBox = dynamic_cast<const widgets::TCheckBox*>(&component)) return checkBox->Checked() ? "1" : "0";
   if (auto* radio = dynamic_cast<const widgets::TRadioButton*>(&component)) return radio->Checked() ? "1" : "0";

@@ -27,7 +27,9 @@ std::string ListControls(const TWindowDescription& window) {
     if (!control.Text.empty()) AddDetail(out, "text", control.Text);
     if (control.Value) AddDetail(out, "value", *control.Value);
     if (!control.Hint.empty()) AddDetail(out, "hint", control.Hint);
-    for (std::size_t i = 0; i < control.Items.size(); ++i) AddDetail(out, "item " + std::to_string(i), control.Items[i]);
+    for (std::size_t i = 0; i < control.Items.size(); ++i) {
+      AddDetail(out, "item " + std::to_string(i), control.Items[i]);
+    }
     for (std::size_t i = 0; i < control.Rows.size(); ++i) {
       AddDetail(out, "row " + std::to_string(i), Joined(control.Rows[i]));
     }

@@ -47,7 +47,9 @@ TControlDescription DescribeControl(const TControl& control) {
     described.Text = widgets::OnOneLine(control.Caption());
   }
   if (auto* comboBox = dynamic_cast<const widgets::TComboBox*>(&control)) {
-    for (int i = 0; i < comboBox->Items().Count(); ++i) described.Items.push_back(widgets::OnOneLine(comboBox->Items()[i]));
+    for (int i = 0; i < comboBox->Items().Count(); ++i) {
+      described.Items.push_back(widgets::OnOneLine(comboBox->Items()[i]));
+    }
   }
   return described;
 }

@@ -128,7 +128,8 @@ TEST_F(ConsoleTest, AWindowIsPrintedAsItOpensOnlyOnceWhileItStaysOpen) {
   auto* second = new TToolFm(nullptr);
   second->Show();
   printer.LookForOpenedWindows();
-  EXPECT_EQ(out.str(), "== TToolFm \"Vexa\"\n" + widgets::Dump(*first) + "== TToolFm \"Vexa\"\n" + widgets::Dump(*second));
+  EXPECT_EQ(out.str(),
+            "== TToolFm \"Vexa\"\n" + widgets::Dump(*first) + "== TToolFm \"Vexa\"\n" + widgets::Dump(*second));
 
   // Hidden and shown again, it has opened again; a freed window is forgotten.
   out.str("");

@@ -74,8 +74,8 @@ TEST_F(DocumentStreams, ADocumentFromStandardInputIsWrittenOnlyWhereItShouldGo) 
   EXPECT_EQ(measured.Out.find("<svg"), std::string::npos);
 
   // Changed, with -o FILE: the file gets it, standard output keeps the windows.
-  const TProgramRun aligned =
-      folder.VexaReading(kBoxes, {"align", "-", "--select", "R,M", "--click", "T_PanelSB13", "-o", folder.File("o.svg")});
+  const TProgramRun aligned = folder.VexaReading(
+      kBoxes, {"align", "-", "--select", "R,M", "--click", "T_PanelSB13", "-o", folder.File("o.svg")});
   EXPECT_EQ(aligned.ExitStatus, 0) << aligned.Err;
   EXPECT_EQ(aligned.Out.rfind("== TAlignFm \"Vexa\"\n", 0), 0u) << aligned.Out;
   EXPECT_NE(TVexaFolder::Read(folder.File("o.svg")).find("<svg "), std::string::npos);
