@@ -57,10 +57,10 @@ void TWindowPrinter::LookForOpenedWindows() {
 }
 
 void TWindowPrinter::PrintAndCloseOpenWindows() {
+  // Listed as they opened, and not closed: a window may save its settings as it closes.
+  if (printing_.Controls) return;
   std::vector<widgets::TForm*> windows = OpenWindowsNewestFirst();
-  if (!printing_.Controls) {
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window) Print(**window, "end");
-  }
+  for (auto window = windows.rbegin(); window != windows.rend(); ++window) Print(**window, "end");
   console_.Out().flush();
   // Closing one window may close or free others (their handlers run).
   for (widgets::TForm* window : windows) {

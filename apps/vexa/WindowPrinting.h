@@ -2,7 +2,7 @@
 // "== ClassName "Caption"" followed by its window dump. With `AtOpening` (--show) also
 // each window as soon as it opens, before any action reaches it. With `Controls`
 // (--controls) each window's control listing (ControlListing.h) as it opens, and nothing
-// at the end. With --json the windows go into the console's record instead. Windows
+// at the end, where the windows are not closed either. With --json the windows go into the console's record instead. Windows
 // left to their own timer (progress windows) are not printed as they open.
 #pragma once
 
@@ -35,7 +35,8 @@ class TWindowPrinter {
 
   // The end: prints the open windows (oldest first), then closes each (newest first) by
   // its title-bar close, as the user leaving would, and lets the message loop run. A
-  // window without a close box stays for the library's unload.
+  // window without a close box stays for the library's unload, and so does every window
+  // with `Controls`, which acts on nothing.
   void PrintAndCloseOpenWindows();
 
  private:

@@ -118,5 +118,21 @@ TEST_F(ShowAndControls, ControlsReachWindowsThatActionsOpenAndLeaveThemUnconfirm
   EXPECT_FALSE(std::filesystem::exists(folder.Root() / "ini/AI/Cost/Config.ini"));
 }
 
+TEST_F(ShowAndControls, ControlsLeaveEveryWindowAsItIsAndSaveNoSettings) {
+  // The align window saves its settings whenever it closes; weeding's on OK.
+  for (const char* command : {"align", "weeding", "cropmarks", "about"}) {
+    const TProgramRun run = Vexa({"--controls", command, drawing});
+    EXPECT_EQ(WindowHeaders(run.Out).size(), 1u) << command << "\n" << run.Out;
+    std::vector<std::string> files;
+    if (std::filesystem::exists(folder.Root())) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Root())) {
+        if (entry.is_regular_file()) files.push_back(entry.path().string());
+      }
+    }
+    EXPECT_EQ(files, std::vector<std::string>{}) << command;
+  }
+  EXPECT_EQ(TVexaFolder::Read(drawing), kDrawing);
+}
+
 }  // namespace
 }  // namespace vexa::testing
