@@ -26,7 +26,8 @@ constexpr const char* kActionsAndExitStatus = R"(Actions, taken in the order giv
                        internal units (millimetres for lengths, whatever unit it shows),
                        an item index for a combo box or list, 0 or 1 for a check box or
                        radio button, a page index for a page control, a text for an edit
-  --type NAME=TEXT     select the field's text and type TEXT character by character
+  --type NAME=TEXT     select the field's text and type TEXT character by character, as
+                       the field shows it
   --click NAME         click a button, speed button, tool button or menu item
   --dblclick NAME=ROW  double-click row ROW (from 0) of a list
   --key esc            press Escape
@@ -51,8 +52,8 @@ failed, 2 wrong usage, or a changed document with nowhere to go.)";
 // The width of the commands' name column in the help.
 constexpr std::size_t kCommandColumn = 18;
 
-// One line per command: "  length (2)       the cut length of ...", the numbers that
-// repeat a row named after its text.
+// One line per command, "  length (2)      the cut length of ...", with the numbers
+// that repeat its row after its text ("; also 51, 52, 53").
 std::string CommandsParagraph() {
   struct TEntry {
     std::string Name;
