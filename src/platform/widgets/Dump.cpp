@@ -40,7 +40,10 @@ TDumpedControl DumpedListView(const TListView& list) {
   const int columns = list.Columns().Count();
   if (report) {
     std::string header;
-    for (int c = 0; c < columns; ++c) header += (c > 0 ? "\t" : "") + OnOneLine(list.Columns().Items(c)->Caption());
+    for (int c = 0; c < columns; ++c) {
+      if (c > 0) header += '\t';
+      header += OnOneLine(list.Columns().Items(c)->Caption());
+    }
     dumped.Text = header;
   }
   for (int i = 0; i < list.Items().Count(); ++i) {

@@ -36,7 +36,10 @@ std::vector<std::string> DumpLinesOf(const json& control) {
   for (std::size_t i = 0; i < control.at("rows").size(); ++i) {
     const json& cells = control.at("rows")[i];
     std::string row;
-    for (std::size_t c = 0; c < cells.size(); ++c) row += (c > 0 ? "\t" : "") + cells[c].get<std::string>();
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      if (c > 0) row += '\t';
+      row += cells[c].get<std::string>();
+    }
     lines.push_back(name + "[" + std::to_string(i) + "]: " + row);
   }
   return lines;
