@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxml2-dev libcli11-dev
+  libxml2-dev libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   libagg-dev
 )

@@ -3,9 +3,11 @@
 #include "Console.h"
 #include "ControlActions.h"
 #include "Selection.h"
+#include "WindowPrinting.h"
 #include "WindowWalk.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Control.h"
+#include "platform/widgets/Dump.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Headless.h"
 #include "platform/widgets/ScriptedAgent.h"
@@ -14,6 +16,8 @@
 namespace vexa::cli {
 
 namespace {
+
+constexpr char16_t kEscape = 27;
 
 // The program's message dialog: a TDialogFm without the input dialog's numeric field.
 bool IsMessageDialog(const widgets::TForm& window) {
@@ -26,17 +30,7 @@ bool IsMessageDialog(const widgets::TForm& window) {
 // The message on one line, its line breaks written as the window dump writes them.
 std::string MessageText(const widgets::TForm& dialog) {
   const auto* label = dynamic_cast<const widgets::TControl*>(widgets::FindComponentDeep(dialog, "Label1"));
-  const std::string text = label ? label->Caption() : std::string();
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      line += "\u21B5";
-    } else {
-      line += text[i];
-    }
-  }
-  return line;
+  return label ? widgets::OnOneLine(label->Caption()) : std::string();
 }
 
 }  // namespace
@@ -78,12 +72,14 @@ void TCommandLineUser::RunRemainingActions() {
     // The host's message loop runs between two actions of its user.
     widgets::Application().ProcessMessages();
     ThrowKeptFailure();
+    if (printer_) printer_->LookForOpenedWindows();
   }
 }
 
 void TCommandLineUser::ModalShown(widgets::TForm& modal) {
   confirmations_[&modal] = 0;
   if (IsMessageDialog(modal)) console_.Message(MessageText(modal));
+  if (printer_) printer_->LookForOpenedWindows();
 }
 
 bool TCommandLineUser::Act(widgets::TForm& modal) {
@@ -122,11 +118,21 @@ void TCommandLineUser::Perform(widgets::TForm& window, const TAction& action) {
 }
 
 void TCommandLineUser::Confirm(widgets::TForm& modal) {
+  const bool leave = leaveUnanswered_ && !IsMessageDialog(modal);
   int& confirmations = confirmations_[&modal];
   if (confirmations > 0) {
-    Fail(ERunError(kExitFailure, widgets::DescribeForm(modal) + " stays open after its OK button was clicked"));
+    const char* after = leave ? " stays open after Escape was pressed" : " stays open after its OK button was clicked";
+    Fail(ERunError(kExitFailure, widgets::DescribeForm(modal) + after));
   }
   ++confirmations;
+  if (leave) {
+    try {
+      widgets::PressKey(modal, kEscape);
+    } catch (const widgets::EDriverError& e) {
+      Fail(ERunError(kExitFailure, widgets::DescribeForm(modal) + " cannot be left with Escape: " + e.what()));
+    }
+    return;
+  }
   if (!widgets::ClickOkButton(modal)) {
     const std::string why = actions_.empty() ? "no action is left for it"
                                               : "the next action (" + actions_.front().Describe() + ") is not for it";

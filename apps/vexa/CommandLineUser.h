@@ -13,6 +13,11 @@
 //   windows, the newest first that has the named control; --select changes the
 //   document's selection in between. An action that no window can take is a usage error.
 // - Save dialogs get the --save-as names in order; without one left they are cancelled.
+// - With LeaveUnansweredWindows (--controls), a modal window that no action is left for
+//   is left with Escape instead, so that nothing is done; a message dialog is still
+//   confirmed.
+// - With WatchWindows, the printer looks for new windows when a modal window has opened
+//   and after each action.
 //
 // The first error of a run (a usage error, a stuck window) is kept: it is thrown out of
 // the modal window it happened in and again out of every modal window after it, so that
@@ -36,6 +41,7 @@ class TSvgFile;
 namespace vexa::cli {
 
 class TConsole;
+class TWindowPrinter;
 
 class TCommandLineUser : public widgets::TUserAgent {
  public:
@@ -47,6 +53,9 @@ class TCommandLineUser : public widgets::TUserAgent {
   // loop run after each. Raises ERunError for an action no window can take, for a value
   // a control cannot take, and again for a failure already kept.
   void RunRemainingActions();
+
+  void LeaveUnansweredWindows() { leaveUnanswered_ = true; }
+  void WatchWindows(TWindowPrinter& printer) { printer_ = &printer; }
 
   // The first failure of the run; empty while there is none.
   const std::optional<ERunError>& Failure() const { return failure_; }
@@ -60,7 +69,8 @@ class TCommandLineUser : public widgets::TUserAgent {
  private:
   // Performs `action` on `window`; a usage error is kept as the run's failure.
   void Perform(widgets::TForm& window, const TAction& action);
-  // Clicks the OK button of a modal window that no action is left for.
+  // Clicks the OK button of a modal window that no action is left for, or presses
+  // Escape on it when unanswered windows are left.
   void Confirm(widgets::TForm& modal);
   [[noreturn]] void Fail(const ERunError& error);
   void ThrowKeptFailure() const;
@@ -72,6 +82,8 @@ class TCommandLineUser : public widgets::TUserAgent {
   // Confirmations of each modal window since it was shown or last took an action.
   std::map<const widgets::TForm*, int> confirmations_;
   std::optional<ERunError> failure_;
+  bool leaveUnanswered_ = false;
+  TWindowPrinter* printer_ = nullptr;
 };
 
 }  // namespace vexa::cli

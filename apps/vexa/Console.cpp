@@ -5,19 +5,52 @@
 namespace vexa::cli {
 
 TConsole::TConsole(std::ostream& out, std::ostream& err, bool showProgress)
-    : out_(out), err_(err), showProgress_(showProgress) {}
+    : out_(out), err_(err), results_(&out), showProgress_(showProgress) {}
+
+std::ostream& TConsole::Out() {
+  if (results_ == &err_) EndProgress();
+  return *results_;
+}
+
+void TConsole::ResultsToStandardError() { results_ = &err_; }
+
+void TConsole::HoldResults() {
+  held_ = std::make_unique<std::ostringstream>();
+  results_ = held_.get();
+}
+
+void TConsole::ReleaseResults(bool documentOnStandardOutput) {
+  if (!held_) return;
+  results_ = documentOnStandardOutput ? &err_ : &out_;
+  EndProgress();
+  *results_ << held_->str() << std::flush;
+  held_.reset();
+}
+
+void TConsole::GatherForJson(TRunRecord record) { json_ = std::move(record); }
 
 void TConsole::Message(const std::string& text) {
+  if (json_) {
+    json_->Messages.push_back(text);
+    return;
+  }
   EndProgress();
-  out_.flush();  // what was printed before the message comes before it on a shared screen
+  results_->flush();  // what was printed before the message comes before it on a shared screen
   err_ << "message: " << text << std::endl;
 }
 
-void TConsole::Clipboard(const std::string& text) { out_ << "clipboard: " << text << "\n"; }
+void TConsole::Clipboard(const std::string& text) {
+  if (json_) {
+    json_->Clipboard.push_back(text);
+    return;
+  }
+  *results_ << "clipboard: " << text << "\n";
+}
 
 void TConsole::Error(const std::string& text) {
+  if (json_ && !json_->Error) json_->Error = text;
   EndProgress();
-  out_.flush();
+  results_->flush();
   err_ << "vexa: " << text << std::endl;
 }
 

@@ -150,6 +150,22 @@ void DblClick(TComponent& component, const TAction& action) {
 
 }  // namespace
 
+std::optional<std::string> CurrentValue(const TComponent& component) {
+  // In the order of Set: a numeric field is an edit, a check list box a list box.
+  if (auto* field = dynamic_cast<const VexaNumericEdit::TVexaNumericEdit*>(&component)) {
+    return locale::FloatToStr(field->Value());
+  }
+  if (auto* combo = dynamic_cast<const widgets::TComboBox*>(&component)) return std::to_string(combo->ItemIndex());
+  if (auto* listBox = dynamic_cast<const widgets::TListBox*>(&component)) return std::to_string(listBox->ItemIndex());
+  if (auto* checkBox = dynamic_cast<const widgets::TCheckBox*>(&component)) return checkBox->Checked() ? "1" : "0";
+  if (auto* radio = dynamic_cast<const widgets::TRadioButton*>(&component)) return radio->Checked() ? "1" : "0";
+  if (auto* pageControl = dynamic_cast<const widgets::TPageControl*>(&component)) {
+    return std::to_string(pageControl->ActivePageIndex());
+  }
+  if (auto* edit = dynamic_cast<const widgets::TEdit*>(&component)) return edit->Text();
+  return std::nullopt;
+}
+
 bool WindowTakes(const widgets::TForm& window, const TAction& action) {
   switch (action.Kind) {
     case TActionKind::Key: return true;

@@ -16,9 +16,13 @@
 //   --key esc          Escape pressed on the window
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace vexa::widgets {
+class TComponent;
 class TForm;
-}
+}  // namespace vexa::widgets
 
 namespace vexa::cli {
 
@@ -33,5 +37,9 @@ bool WindowTakes(const widgets::TForm& window, const TAction& action);
 // not there) raises a usage error naming the action. Errors of the window's own event
 // handlers pass through as they are.
 void PerformOn(widgets::TForm& window, const TAction& action);
+
+// The value --set gives a control to put it in the state it is in now, in the form the
+// table above names ("12.5", "2", "1", a text); nullopt for a kind that --set does not take.
+std::optional<std::string> CurrentValue(const widgets::TComponent& component);
 
 }  // namespace vexa::cli

@@ -16,63 +16,67 @@ namespace vexa::cli {
 
 namespace {
 
-// The width the help's own paragraphs are wrapped to.
-constexpr std::size_t kHelpWidth = 90;
-
 // What follows the list of commands in the help.
 constexpr const char* kActionsAndExitStatus = R"(Actions, taken in the order given:
   --select IDS         comma-separated element ids in selection order, or "all" (every
                        top-level item of every layer); given before every other action it
                        sets the selection before the command runs (default: all)
-  --set NAME=VALUE     set a control as the user would: a number in internal units for a
-                       numeric field, an item index for a combo box, 0 or 1 for a check box or
-                       radio button, a text for an edit
-  --type NAME=TEXT     select the field's text and type TEXT character by character
+  --set NAME=VALUE     set a control as the user would, to VALUE in the control's stored
+                       form, as the settings file holds it: a numeric field's number in
+                       internal units (millimetres for lengths, whatever unit it shows),
+                       an item index for a combo box or list, 0 or 1 for a check box or
+                       radio button, a page index for a page control, a text for an edit
+  --type NAME=TEXT     select the field's text and type TEXT character by character, as
+                       the field shows it
   --click NAME         click a button, speed button, tool button or menu item
   --dblclick NAME=ROW  double-click row ROW (from 0) of a list
   --key esc            press Escape
 
+To find the names that --set and --click take, run vexa --controls COMMAND DOCUMENT: it
+lists every control of the command's windows with its current value in the form --set
+takes, its items and its hint.
+
 A modal window takes the actions that name its controls; when none is left it is confirmed
 with its OK button. The remaining actions go to the open windows, newest first. At the end
-every open window is printed and closed; the document is saved to -o FILE, or over
-DOCUMENT when the command changed it.
+every open window is printed and closed.
+
+The document is written to -o FILE (- for standard output), or with --in-place over
+DOCUMENT. A document read from standard input (DOCUMENT -) is written to standard output
+when the command changed it. A command that changes a DOCUMENT file without -o or
+--in-place writes nothing and ends with exit status 2. While the document goes to standard
+output, the printed windows go to standard error.
 
 Exit status: 0 the command ran, 1 the document could not be read or written, a file the run
-meant to write (settings, price list, CSV) was not written or the command failed, 2 wrong usage.)";
+meant to write (settings, price list, CSV) was not written or the command failed, 2 wrong
+usage, or a changed document with nowhere to go.)";
 
-// Each command line name with its number, and the numbers that repeat its row:
-// "length (2)", ..., "about (50; also 51, 52, 53)".
-std::vector<std::string> CommandEntries() {
-  std::vector<std::string> entries;
-  bool repeated = false;
+// The width of the commands' name column in the help.
+constexpr std::size_t kCommandColumn = 18;
+
+// One line per command, "  length (2)      the cut length of ...", with the numbers
+// that repeat its row after its text ("; also 51, 52, 53").
+std::string CommandsParagraph() {
+  struct TEntry {
+    std::string Name;
+    std::string Description;
+    std::vector<std::string> Repeats;
+  };
+  std::vector<TEntry> entries;
   for (const CommandTable::TCommandRow& row : CommandTable::Commands()) {
     const std::string number = std::to_string(row.MNo);
     if (!row.CommandLineName.empty()) {
-      entries.push_back(std::string(row.CommandLineName) + " (" + number);
-      repeated = false;
+      entries.push_back({std::string(row.CommandLineName) + " (" + number + ")", std::string(row.Description), {}});
     } else if (!entries.empty()) {
-      entries.back() += (repeated ? ", " : "; also ") + number;
-      repeated = true;
+      entries.back().Repeats.push_back(number);
     }
   }
-  for (std::string& entry : entries) entry += ")";
-  return entries;
-}
-
-// "Commands: length (2), area (3), ...", wrapped between entries.
-std::string CommandsParagraph() {
-  const std::vector<std::string> entries = CommandEntries();
   std::string text = "Commands:";
-  std::size_t lineStart = 0;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string piece = entries[i] + (i + 1 < entries.size() ? "," : ".");
-    if (text.size() - lineStart + 1 + piece.size() > kHelpWidth) {
-      text += "\n";
-      lineStart = text.size();
-    } else {
-      text += " ";
-    }
-    text += piece;
+  for (const TEntry& entry : entries) {
+    std::string line = "  " + entry.Name;
+    line.append(kCommandColumn > line.size() ? kCommandColumn - line.size() : 1, ' ');
+    line += entry.Description;
+    for (std::size_t i = 0; i < entry.Repeats.size(); ++i) line += (i == 0 ? "; also " : ", ") + entry.Repeats[i];
+    text += "\n" + line;
   }
   return text;
 }
@@ -121,6 +125,16 @@ char DecimalSeparatorOf(const std::string& text) {
   return text[0];
 }
 
+void CheckWhereTheDocumentGoes(const TOptions& options) {
+  if (options.InPlace && options.Output) UsageError("--in-place and -o: give one of them");
+  if (options.InPlace && options.ReadsStandardInput()) {
+    UsageError("--in-place: the document comes from standard input; give -o FILE to write it");
+  }
+  if (options.Controls && (options.Output || options.InPlace)) {
+    UsageError("--controls writes no document; leave out -o and --in-place");
+  }
+}
+
 }  // namespace
 
 std::string TAction::Describe() const {
@@ -142,6 +156,15 @@ std::optional<std::int32_t> CommandNumber(std::string_view text) {
   return number;
 }
 
+std::string CommandName(std::int32_t number) {
+  std::string_view name;
+  for (const CommandTable::TCommandRow& row : CommandTable::Commands()) {
+    if (!row.CommandLineName.empty()) name = row.CommandLineName;
+    if (static_cast<std::int64_t>(row.MNo) == number) return std::string(name);
+  }
+  return {};
+}
+
 TParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"Runs one Vexa command on an SVG document, acting as the user on its windows.", "vexa"};
   app.footer(CommandsParagraph() + "\n\n" + kActionsAndExitStatus);
@@ -150,8 +173,17 @@ TParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostr
   std::string command;
   std::string document;
   app.add_option("COMMAND", command, "command name or number")->required();
-  app.add_option("DOCUMENT", document, "the SVG document")->required();
-  CLI::Option* output = app.add_option("-o", "write the document, changed or not, to FILE")->type_name("FILE");
+  app.add_option("DOCUMENT", document, "the SVG document, or - for standard input")->required();
+  CLI::Option* output =
+      app.add_option("-o", "write the document, changed or not, to FILE (- for standard output)")->type_name("FILE");
+  bool inPlace = false;
+  bool show = false;
+  bool controls = false;
+  bool json = false;
+  app.add_flag("--in-place", inPlace, "save a changed document over DOCUMENT");
+  app.add_flag("--show", show, "print every window as it opens too, before any action");
+  app.add_flag("--controls", controls, "list every control of each window as it opens; act on nothing, write nothing");
+  app.add_flag("--json", json, "print one JSON object instead of the text results");
   CLI::Option* root = app.add_option("--root", "settings folder (default ~/.vexa)")->type_name("DIR");
   CLI::Option* decimal = app.add_option("--decimal", "decimal separator: , or . (default: the locale's)");
   CLI::Option* saveAs = app.add_option("--save-as", "the name typed into the next file-save dialog")
@@ -193,6 +225,11 @@ TParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostr
     if (*root) options.Root = root->as<std::string>();
     if (*decimal) options.DecimalSeparator = DecimalSeparatorOf(decimal->as<std::string>());
     options.SaveAs = saveAs->results();
+    options.InPlace = inPlace;
+    options.Show = show;
+    options.Controls = controls;
+    options.Json = json;
+    CheckWhereTheDocumentGoes(options);
 
     // parse_order lists an option once per value taken, in command-line order.
     std::map<const CLI::Option*, std::size_t> taken;

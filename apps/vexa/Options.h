@@ -24,19 +24,32 @@ struct TAction {
   std::string Describe() const;
 };
 
+// "-" as DOCUMENT or as -o FILE: standard input or output.
+inline constexpr std::string_view kStandardStream = "-";
+
 struct TOptions {
   std::int32_t Command = 0;
-  std::string Document;
-  std::optional<std::string> Output;    // -o
+  std::string Document;                 // "-": standard input
+  std::optional<std::string> Output;    // -o; "-": standard output
+  bool InPlace = false;                 // --in-place
+  bool Show = false;                    // --show
+  bool Controls = false;                // --controls
+  bool Json = false;                    // --json
   std::optional<std::string> Root;      // --root
   std::optional<char> DecimalSeparator;  // --decimal
   std::vector<std::string> SaveAs;      // --save-as, answers in order
   std::vector<TAction> Actions;         // in command-line order
+
+  bool ReadsStandardInput() const { return Document == kStandardStream; }
+  bool WritesStandardOutput() const { return Output == kStandardStream; }
 };
 
 // The command number of a COMMAND argument: one of the command table's numbers, or its
 // command-line name there (length, area, cost, ...); nullopt for anything else.
 std::optional<std::int32_t> CommandNumber(std::string_view text);
+// The command-line name of a command number: its row's, or for a number that repeats
+// the row above, that row's ("about" for 51); empty for a number outside the table.
+std::string CommandName(std::int32_t number);
 
 // The outcome of reading the command line: options to run with, or the exit status of a
 // run that ends here (help and version: 0, wrong usage: 2, with the reason written).

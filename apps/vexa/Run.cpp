@@ -6,6 +6,7 @@
 #include "Progress.h"
 #include "RunError.h"
 #include "Selection.h"
+#include "JsonReport.h"
 #include "WindowPrinting.h"
 #include "entry/LibraryLifecycle.h"
 #include "entry/VexaStarter.h"
@@ -20,11 +21,19 @@
 #include "platform/widgets/Clipboard.h"
 
 #include <exception>
+#include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace vexa::cli {
 
 namespace {
+
+// What became of the document.
+struct TRunOutcome {
+  bool Changed = false;
+  std::optional<std::string> Written;  // the file, or "-" for standard output
+};
 
 // The library loaded into our stand-in host for the length of one run: the document
 // host answers the class ids, the library's load steps have run, the document is open,
@@ -62,6 +71,9 @@ bool HasChanges(const document::TDocument& document) {
 int RunCommand(const TOptions& options, std::vector<TAction> actions, const svg::TSvgFile& file,
                TConsole& console) {
   TCommandLineUser user(std::move(actions), options.SaveAs, &file, console);
+  TWindowPrinter printer(console, {options.Show, options.Controls});
+  user.WatchWindows(printer);
+  if (options.Controls) user.LeaveUnansweredWindows();
   widgets::TUserAgentScope agent(user);
   try {
     Vexa_Starter(options.Command, 0);
@@ -71,9 +83,10 @@ int RunCommand(const TOptions& options, std::vector<TAction> actions, const svg:
       console.Error("the command failed: " + *escaped);
       return kExitFailure;
     }
+    printer.LookForOpenedWindows();
     widgets::Application().ProcessMessages();
     user.RunRemainingActions();
-    PrintAndCloseOpenWindows(console);
+    printer.PrintAndCloseOpenWindows();
     if (user.Failure()) throw *user.Failure();
   } catch (const ERunError& e) {
     console.Error(e.what());
@@ -91,11 +104,33 @@ int RunCommand(const TOptions& options, std::vector<TAction> actions, const svg:
   return kExitOk;
 }
 
-int Save(const svg::TSvgFile& file, const std::string& path, TConsole& console) {
+std::unique_ptr<svg::TSvgFile> LoadDocument(const TOptions& options, TConsole& console) {
   std::string error;
-  if (file.Save(path, error)) return kExitOk;
-  console.Error("cannot write " + path + ": " + error);
-  return kExitFailure;
+  if (!options.ReadsStandardInput()) {
+    std::unique_ptr<svg::TSvgFile> file = svg::TSvgFile::Load(options.Document, error);
+    if (!file) console.Error("cannot read " + options.Document + ": " + error);
+    return file;
+  }
+  std::ostringstream text;
+  text << std::cin.rdbuf();
+  if (std::cin.bad()) {
+    console.Error("cannot read standard input");
+    return nullptr;
+  }
+  // Like a drawing that was never saved, it has no file name.
+  std::unique_ptr<svg::TSvgFile> file = svg::TSvgFile::LoadFromText(text.str(), "", error);
+  if (!file) console.Error("cannot read standard input: " + error);
+  return file;
+}
+
+// Opens the document and says what the reader left out of it.
+std::unique_ptr<svg::TSvgFile> OpenDocument(const TOptions& options, TConsole& console) {
+  std::unique_ptr<svg::TSvgFile> file = LoadDocument(options, console);
+  if (file && !file->ReadWarning().empty()) {
+    const std::string name = options.ReadsStandardInput() ? "standard input" : options.Document;
+    console.Error(name + ": " + file->ReadWarning());
+  }
+  return file;
 }
 
 // A file that a tool meant to write (settings, a price list, a report) and could not:
@@ -108,25 +143,53 @@ int UnwrittenFilesStatus(TConsole& console) {
   return unwritten.empty() ? kExitOk : kExitFailure;
 }
 
-int SaveDocument(const TOptions& options, const svg::TSvgFile& file, TConsole& console) {
-  if (options.Output) return Save(file, *options.Output, console);
-  if (HasChanges(*file.Document())) return Save(file, options.Document, console);
+int Save(const svg::TSvgFile& file, const std::string& path, TConsole& console) {
+  std::string error;
+  if (file.Save(path, error)) return kExitOk;
+  console.Error("cannot write " + path + ": " + error);
+  return kExitFailure;
+}
+
+int WriteToStandardOutput(const svg::TSvgFile& file, TConsole& console) {
+  const std::string text = file.SaveToText();
+  std::ostream& out = console.StandardOutput();
+  if (!text.empty()) out << text << std::flush;
+  if (text.empty() || !out) {
+    console.Error("cannot write the document to standard output");
+    return kExitFailure;
+  }
   return kExitOk;
 }
 
-}  // namespace
-
-int Run(const TOptions& options, TConsole& console) {
-  if (options.Root) files::SetSettingsRoot(*options.Root);
-  if (options.DecimalSeparator) locale::SetDecimalSeparator(*options.DecimalSeparator);
-
-  std::string error;
-  const std::unique_ptr<svg::TSvgFile> file = svg::TSvgFile::Load(options.Document, error);
-  if (!file) {
-    console.Error("cannot read " + options.Document + ": " + error);
-    return kExitFailure;
+// Where the document goes after a run that went well: -o, --in-place, standard output
+// for one that came from standard input; a changed file without either is refused, so
+// that no one's drawing is overwritten unasked.
+int WriteDocument(const TOptions& options, const svg::TSvgFile& file, TConsole& console, TRunOutcome& outcome) {
+  outcome.Changed = HasChanges(*file.Document());
+  if (options.Controls) return kExitOk;
+  std::optional<std::string> target = options.Output;
+  if (!target && outcome.Changed) {
+    if (options.InPlace) {
+      target = options.Document;
+    } else if (options.ReadsStandardInput()) {
+      target = std::string(kStandardStream);
+    } else {
+      console.Error(CommandName(options.Command) + " changed the document; give -o FILE to write it, or --in-place "
+                    "to save over " + options.Document);
+      return kExitUsage;
+    }
   }
-  if (!file->ReadWarning().empty()) console.Error(options.Document + ": " + file->ReadWarning());
+  if (!target) return kExitOk;
+  const bool toStandardOutput = *target == kStandardStream;
+  const int status = toStandardOutput ? WriteToStandardOutput(file, console) : Save(file, *target, console);
+  if (status == kExitOk) outcome.Written = *target;
+  return status;
+}
+
+// Opens the document, runs the command and writes the document.
+int RunOnDocument(const TOptions& options, TConsole& console, TRunOutcome& outcome) {
+  const std::unique_ptr<svg::TSvgFile> file = OpenDocument(options, console);
+  if (!file) return kExitFailure;
 
   // --select actions before every other action choose what the command works on.
   std::vector<TAction> actions = options.Actions;
@@ -145,8 +208,41 @@ int Run(const TOptions& options, TConsole& console) {
   TLibrarySession session(file->Document(), console);
   const int status = RunCommand(options, std::move(actions), *file, console);
   if (status != kExitOk) return status;  // nothing half done is saved
-  if (const int saved = SaveDocument(options, *file, console); saved != kExitOk) return saved;
+  if (const int written = WriteDocument(options, *file, console, outcome); written != kExitOk) return written;
   return UnwrittenFilesStatus(console);
+}
+
+}  // namespace
+
+int Run(const TOptions& options, TConsole& console) {
+  if (options.Root) files::SetSettingsRoot(*options.Root);
+  if (options.DecimalSeparator) locale::SetDecimalSeparator(*options.DecimalSeparator);
+
+  // The printed windows keep out of a document on standard output; whether one read
+  // from standard input goes there is known at the end only.
+  if (options.WritesStandardOutput()) {
+    console.ResultsToStandardError();
+  } else if (options.ReadsStandardInput() && !options.Output && !options.Controls) {
+    console.HoldResults();
+  }
+  if (options.Json) {
+    TRunRecord record;
+    record.Command = CommandName(options.Command);
+    record.Number = options.Command;
+    console.GatherForJson(std::move(record));
+  }
+
+  TRunOutcome outcome;
+  const int status = RunOnDocument(options, console, outcome);
+
+  if (TRunRecord* record = console.JsonRecord()) {
+    record->Changed = outcome.Changed;
+    record->Written = outcome.Written;
+    console.Out() << ToJson(*record);
+  }
+  console.ReleaseResults(outcome.Written == kStandardStream);
+  console.Out().flush();
+  return status;
 }
 
 }  // namespace vexa::cli

@@ -18,6 +18,9 @@ struct TCommandRow {
   std::string_view CommandLineName;
   std::string_view Tool;
   TEntryProcedure Procedure;  // nullptr while the tool is not part of the build
+  // What the command does, in one line of the command line's help; empty where the
+  // command-line name is.
+  std::string_view Description = {};
 };
 
 // Every row, in command-number order.

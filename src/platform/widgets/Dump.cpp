@@ -23,52 +23,47 @@ namespace {
 
 constexpr std::string_view kLineBreakMark = "\xE2\x86\xB5";  // U+21B5, "↵"
 
-std::string OneLine(std::string_view text) {
-  std::string line;
-  bool first = true;
-  for (std::string_view part : SplitAtLineBreaks(text)) {
-    if (!first) line += kLineBreakMark;
-    line += part;
-    first = false;
-  }
-  return line;
-}
-
 void AddLine(std::string& out, std::string_view name, std::string_view text) {
   out += name;
   out += ": ";
-  out += OneLine(text);
+  out += text;
   out += '\n';
 }
 
-void AddItemLine(std::string& out, std::string_view name, int index, std::string_view text) {
+void AddItemLine(std::string& out, std::string_view name, std::size_t index, std::string_view text) {
   AddLine(out, std::string(name) + "[" + std::to_string(index) + "]", text);
 }
 
-void DumpListView(const TListView& list, std::string& out) {
+TDumpedControl DumpedListView(const TListView& list) {
+  TDumpedControl dumped;
   const bool report = list.ViewStyle() == vsReport;
   const int columns = list.Columns().Count();
   if (report) {
     std::string header;
-    for (int c = 0; c < columns; ++c) header += (c > 0 ? "\t" : "") + list.Columns().Items(c)->Caption();
-    AddLine(out, list.Name(), header);
+    for (int c = 0; c < columns; ++c) {
+      if (c > 0) header += '\t';
+      header += OnOneLine(list.Columns().Items(c)->Caption());
+    }
+    dumped.Text = header;
   }
   for (int i = 0; i < list.Items().Count(); ++i) {
     const TListItem& item = *list.Items().Item(i);
-    std::string row = item.Caption();
+    std::vector<std::string> row{OnOneLine(item.Caption())};
     for (int c = 1; report && c < columns; ++c) {
-      row += '\t';
-      if (c - 1 < item.SubItems().Count()) row += item.SubItems()[c - 1];
+      row.push_back(c - 1 < item.SubItems().Count() ? OnOneLine(item.SubItems()[c - 1]) : std::string());
     }
-    AddItemLine(out, list.Name(), i, row);
+    dumped.Rows.push_back(std::move(row));
   }
+  return dumped;
 }
 
-void DumpTreeView(const TTreeView& tree, std::string& out) {
+TDumpedControl DumpedTreeView(const TTreeView& tree) {
+  TDumpedControl dumped;
   for (int i = 0; i < tree.Items().Count(); ++i) {
     const TTreeNode& node = *tree.Items().Item(i);
-    AddItemLine(out, tree.Name(), i, std::string(2 * static_cast<std::size_t>(node.Level()), ' ') + node.Text());
+    dumped.Items.push_back(std::string(2 * static_cast<std::size_t>(node.Level()), ' ') + OnOneLine(node.Text()));
   }
+  return dumped;
 }
 
 std::string CheckMark(TCheckBoxState state) {
@@ -82,31 +77,23 @@ std::string CheckMark(TCheckBoxState state) {
   }
 }
 
+TDumpedControl WithText(std::string_view text) {
+  TDumpedControl dumped;
+  dumped.Text = OnOneLine(text);
+  return dumped;
+}
+
 void DumpControl(const TControl& control, std::string& out) {
   const std::string& name = control.Name();
   if (name.empty()) return;
-  if (auto* check = dynamic_cast<const TCheckBox*>(&control)) {
-    AddLine(out, name, CheckMark(check->State()) + check->Caption());
-  } else if (auto* radio = dynamic_cast<const TRadioButton*>(&control)) {
-    AddLine(out, name, (radio->Checked() ? "(o) " : "( ) ") + radio->Caption());
-  } else if (dynamic_cast<const TLabel*>(&control) || dynamic_cast<const TButton*>(&control) ||
-             dynamic_cast<const TSpeedButton*>(&control) || dynamic_cast<const TToolButton*>(&control) ||
-             dynamic_cast<const TGroupBox*>(&control) || dynamic_cast<const TTabSheet*>(&control)) {
-    AddLine(out, name, control.Caption());
-  } else if (dynamic_cast<const TEdit*>(&control) || dynamic_cast<const TComboBox*>(&control)) {
-    AddLine(out, name, control.Text());
-  } else if (auto* progress = dynamic_cast<const TProgressBar*>(&control)) {
-    AddLine(out, name, std::to_string(progress->Percent()) + "%");
-  } else if (auto* checkList = dynamic_cast<const TCheckListBox*>(&control)) {
-    for (int i = 0; i < checkList->Items().Count(); ++i) {
-      AddItemLine(out, name, i, (checkList->Checked(i) ? "[x] " : "[ ] ") + checkList->Items()[i]);
-    }
-  } else if (auto* listBox = dynamic_cast<const TListBox*>(&control)) {
-    for (int i = 0; i < listBox->Items().Count(); ++i) AddItemLine(out, name, i, listBox->Items()[i]);
-  } else if (auto* listView = dynamic_cast<const TListView*>(&control)) {
-    DumpListView(*listView, out);
-  } else if (auto* tree = dynamic_cast<const TTreeView*>(&control)) {
-    DumpTreeView(*tree, out);
+  const std::optional<TDumpedControl> dumped = DumpedControl(control);
+  if (!dumped) return;
+  if (dumped->Text) AddLine(out, name, *dumped->Text);
+  for (std::size_t i = 0; i < dumped->Items.size(); ++i) AddItemLine(out, name, i, dumped->Items[i]);
+  for (std::size_t i = 0; i < dumped->Rows.size(); ++i) {
+    std::string row;
+    for (std::size_t c = 0; c < dumped->Rows[i].size(); ++c) row += (c > 0 ? "\t" : "") + dumped->Rows[i][c];
+    AddItemLine(out, name, i, row);
   }
 }
 
@@ -115,6 +102,52 @@ void PushChildren(const TWinControl& parent, std::vector<const TControl*>& stack
 }
 
 }  // namespace
+
+std::string OnOneLine(std::string_view text) {
+  std::string line;
+  bool first = true;
+  for (std::string_view part : SplitAtLineBreaks(text)) {
+    if (!first) line += kLineBreakMark;
+    line += part;
+    first = false;
+  }
+  return line;
+}
+
+std::optional<TDumpedControl> DumpedControl(const TControl& control) {
+  if (auto* check = dynamic_cast<const TCheckBox*>(&control)) {
+    return WithText(CheckMark(check->State()) + check->Caption());
+  }
+  if (auto* radio = dynamic_cast<const TRadioButton*>(&control)) {
+    return WithText((radio->Checked() ? "(o) " : "( ) ") + radio->Caption());
+  }
+  if (dynamic_cast<const TLabel*>(&control) || dynamic_cast<const TButton*>(&control) ||
+      dynamic_cast<const TSpeedButton*>(&control) || dynamic_cast<const TToolButton*>(&control) ||
+      dynamic_cast<const TGroupBox*>(&control) || dynamic_cast<const TTabSheet*>(&control)) {
+    return WithText(control.Caption());
+  }
+  if (dynamic_cast<const TEdit*>(&control) || dynamic_cast<const TComboBox*>(&control)) {
+    return WithText(control.Text());
+  }
+  if (auto* progress = dynamic_cast<const TProgressBar*>(&control)) {
+    return WithText(std::to_string(progress->Percent()) + "%");
+  }
+  if (auto* checkList = dynamic_cast<const TCheckListBox*>(&control)) {
+    TDumpedControl dumped;
+    for (int i = 0; i < checkList->Items().Count(); ++i) {
+      dumped.Items.push_back((checkList->Checked(i) ? "[x] " : "[ ] ") + OnOneLine(checkList->Items()[i]));
+    }
+    return dumped;
+  }
+  if (auto* listBox = dynamic_cast<const TListBox*>(&control)) {
+    TDumpedControl dumped;
+    for (int i = 0; i < listBox->Items().Count(); ++i) dumped.Items.push_back(OnOneLine(listBox->Items()[i]));
+    return dumped;
+  }
+  if (auto* listView = dynamic_cast<const TListView*>(&control)) return DumpedListView(*listView);
+  if (auto* tree = dynamic_cast<const TTreeView*>(&control)) return DumpedTreeView(*tree);
+  return std::nullopt;
+}
 
 std::string Dump(const TForm& form) {
   std::string out;

@@ -21,12 +21,30 @@
 // breaks inside a text are written as "↵" so that every control stays on one line.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vexa::widgets {
 
+class TControl;
 class TForm;
 
 std::string Dump(const TForm& form);
+
+// What the dump shows of one control, whatever its name and visibility, for hosts that
+// print it in another form: `Text` is its line's text (a list view's header in report
+// style), `Items` the texts of a list's item lines, `Rows` a list view's cells. Every
+// text is on one line as in the dump. Nullopt for a kind that gives no line.
+struct TDumpedControl {
+  std::optional<std::string> Text;
+  std::vector<std::string> Items;
+  std::vector<std::vector<std::string>> Rows;
+};
+std::optional<TDumpedControl> DumpedControl(const TControl& control);
+
+// `text` on one line as the dump writes it, its line breaks as "↵".
+std::string OnOneLine(std::string_view text);
 
 }  // namespace vexa::widgets

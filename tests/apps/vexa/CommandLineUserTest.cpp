@@ -189,6 +189,22 @@ TEST_F(CommandLineUserTest, AWindowThatStaysOpenWhenConfirmedFailsTheRun) {
   EXPECT_STREQ(error.what(), "TToolFm \"Vexa\" stays open after its OK button was clicked");
 }
 
+TEST_F(CommandLineUserTest, LeftUnansweredAModalWindowGetsEscapeNotItsOkButton) {
+  auto* window = new TToolFm(nullptr);
+  TCommandLineUser& user = User({Set("Note", "door")});
+  user.LeaveUnansweredWindows();
+  EXPECT_EQ(window->ShowModal(), widgets::mrCancel);
+  EXPECT_EQ(window->Events, std::vector<std::string>{"Note.OnChange"}) << "the actions for it still ran";
+  // A message is still confirmed: it only asks to be read.
+  EXPECT_TRUE(VexaDialogs::ShowMessage("Select objects!"));
+
+  auto* stuck = new TToolFm(nullptr);
+  stuck->OnClose = [](widgets::TObject*, widgets::TCloseAction& action) { action = widgets::caNone; };
+  const ERunError error = Failure([&] { stuck->ShowModal(); });
+  EXPECT_EQ(error.ExitStatus, kExitFailure);
+  EXPECT_STREQ(error.what(), "TToolFm \"Vexa\" stays open after Escape was pressed");
+}
+
 TEST_F(CommandLineUserTest, AWindowWithARunningTimerIsLeftToItsTimer) {
   auto* window = new TBusyFm(nullptr);
   TCommandLineUser& user = User({Click("OkButton")});

@@ -31,6 +31,38 @@ TEST_F(ConsoleTest, MessagesClipboardAndErrorsHaveTheirOwnLines) {
   EXPECT_EQ(err.str(), "message: Select objects!\nvexa: cannot read a.svg: no such file\n");
 }
 
+TEST_F(ConsoleTest, HeldResultsGoWhereTheDocumentDidNotGo) {
+  for (const bool documentOnStandardOutput : {false, true}) {
+    std::ostringstream resultsOut;
+    std::ostringstream resultsErr;
+    TConsole console(resultsOut, resultsErr, false);
+    console.HoldResults();
+    console.Clipboard("12.5");
+    console.Out() << "== TeLengthFm \"Vexa\"\n";
+    EXPECT_EQ(resultsOut.str() + resultsErr.str(), "") << "held until the end";
+    console.StandardOutput() << "<svg/>";
+    console.ReleaseResults(documentOnStandardOutput);
+    const std::string results = "clipboard: 12.5\n== TeLengthFm \"Vexa\"\n";
+    EXPECT_EQ(resultsOut.str(), documentOnStandardOutput ? "<svg/>" : "<svg/>" + results);
+    EXPECT_EQ(resultsErr.str(), documentOnStandardOutput ? results : "");
+  }
+}
+
+TEST_F(ConsoleTest, ForJsonMessagesAndClipboardTextsAreGatheredAndErrorsStillWritten) {
+  TConsole console(out, err, false);
+  console.GatherForJson({});
+  console.Message("Select objects!");
+  console.Clipboard("0.607");
+  console.Error("first");
+  console.Error("second");
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "vexa: first\nvexa: second\n");
+  ASSERT_NE(console.JsonRecord(), nullptr);
+  EXPECT_EQ(console.JsonRecord()->Messages, std::vector<std::string>{"Select objects!"});
+  EXPECT_EQ(console.JsonRecord()->Clipboard, std::vector<std::string>{"0.607"});
+  EXPECT_EQ(console.JsonRecord()->Error, "first");
+}
+
 TEST_F(ConsoleTest, ProgressIsShownOnlyOnATerminalAndRubbedOutBeforeOtherText) {
   TConsole quiet(out, err, false);
   quiet.Progress("collecting 40%");
@@ -73,6 +105,40 @@ TEST_F(ConsoleTest, OpenWindowsArePrintedOldestFirstThenClosed) {
   EXPECT_FALSE(older->Visible());
   EXPECT_FALSE(closed->Visible());
   EXPECT_TRUE(newer->Visible());
+}
+
+TEST_F(ConsoleTest, ResultsOnStandardErrorRubOutTheProgressLineFirst) {
+  TConsole console(out, err, true);
+  console.ResultsToStandardError();
+  console.Progress("collecting 5%");
+  console.Out() << "== TeLengthFm \"Vexa\"\n";
+  EXPECT_EQ(err.str(), "\rcollecting 5%\r             \r== TeLengthFm \"Vexa\"\n");
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(ConsoleTest, AWindowIsPrintedAsItOpensOnlyOnceWhileItStaysOpen) {
+  TConsole console(out, err, false);
+  TWindowPrinter printer(console, {.AtOpening = true, .Controls = false});
+  auto* first = new TToolFm(nullptr);
+  first->Show();
+  printer.LookForOpenedWindows();
+  printer.LookForOpenedWindows();
+  auto* busy = new TBusyFm(nullptr);  // left to its timer: not printed
+  busy->Show();
+  auto* second = new TToolFm(nullptr);
+  second->Show();
+  printer.LookForOpenedWindows();
+  EXPECT_EQ(out.str(),
+            "== TToolFm \"Vexa\"\n" + widgets::Dump(*first) + "== TToolFm \"Vexa\"\n" + widgets::Dump(*second));
+
+  // Hidden and shown again, it has opened again; a freed window is forgotten.
+  out.str("");
+  first->Hide();
+  delete second;
+  printer.LookForOpenedWindows();
+  first->Show();
+  printer.LookForOpenedWindows();
+  EXPECT_EQ(out.str(), "== TToolFm \"Vexa\"\n" + widgets::Dump(*first));
 }
 
 }  // namespace

@@ -198,9 +198,9 @@ TEST_F(EndToEnd, ClipboardTextsArePrintedAndSaveDialogsGetTheNamesGiven) {
   EXPECT_FALSE(TVexaFolder::Read(folder.File("report.csv")).empty());
 }
 
-TEST_F(EndToEnd, AChangedDocumentIsSavedOverItselfWithoutOutput) {
+TEST_F(EndToEnd, AChangedDocumentIsSavedOverItselfInPlace) {
   const std::string drawing = folder.Write("a.svg", kSmallDrawing);
-  const TProgramRun run = folder.Vexa({"bbox", drawing, "--select", "r1", "--set", "VexaNumericEdit1=2"});
+  const TProgramRun run = folder.Vexa({"bbox", drawing, "--select", "r1", "--set", "VexaNumericEdit1=2", "--in-place"});
   EXPECT_EQ(run.ExitStatus, 0) << run.Err;
   const std::string written = TVexaFolder::Read(drawing);
   EXPECT_NE(written, kSmallDrawing);

@@ -39,6 +39,13 @@ TEST(CommandNumber, NamesAndTableNumbers) {
   for (const auto& [text, number] : cases) EXPECT_EQ(CommandNumber(text), number) << text;
 }
 
+TEST(CommandNumber, NamesOfNumbers) {
+  const std::vector<std::pair<std::int32_t, std::string>> cases{
+      {2, "length"}, {26, "grid"}, {50, "about"}, {51, "about"}, {53, "about"}, {1, ""}, {54, ""}, {-1, ""},
+  };
+  for (const auto& [number, name] : cases) EXPECT_EQ(CommandName(number), name) << number;
+}
+
 TEST(CommandNumber, AnythingElseIsNoCommand) {
   for (const char* text : {"", "0", "1", "5", "40", "54", "-1", "2x", " 2", "Length", "about50", "99999999999"}) {
     EXPECT_EQ(CommandNumber(text), std::nullopt) << text;
@@ -77,6 +84,23 @@ TEST(ParseCommandLine, SettingsOfTheRun) {
   EXPECT_EQ(options.Actions[1].Name, "");   // selects nothing
 }
 
+TEST(ParseCommandLine, StandardStreamsAndTheWaysOfPrinting) {
+  const TParse parse = Parse({"--show", "--json", "grid", "-", "-o", "-"});
+  ASSERT_TRUE(parse.Parsed.Options) << parse.Err;
+  const TOptions& options = *parse.Parsed.Options;
+  EXPECT_TRUE(options.ReadsStandardInput());
+  EXPECT_TRUE(options.WritesStandardOutput());
+  EXPECT_TRUE(options.Show);
+  EXPECT_TRUE(options.Json);
+  EXPECT_FALSE(options.Controls);
+  EXPECT_FALSE(options.InPlace);
+
+  const TParse controls = Parse({"--controls", "cost", "./-"});
+  ASSERT_TRUE(controls.Parsed.Options) << controls.Err;
+  EXPECT_TRUE(controls.Parsed.Options->Controls);
+  EXPECT_FALSE(controls.Parsed.Options->ReadsStandardInput()) << "a file named - is given as ./-";
+}
+
 TEST(ParseCommandLine, DefaultsLeaveTheRunAsItIs) {
   const TParse parse = Parse({"length", "in.svg"});
   ASSERT_TRUE(parse.Parsed.Options);
@@ -86,6 +110,8 @@ TEST(ParseCommandLine, DefaultsLeaveTheRunAsItIs) {
   EXPECT_FALSE(options.DecimalSeparator);
   EXPECT_TRUE(options.SaveAs.empty());
   EXPECT_TRUE(options.Actions.empty());
+  EXPECT_FALSE(options.InPlace || options.Show || options.Controls || options.Json);
+  EXPECT_FALSE(options.ReadsStandardInput() || options.WritesStandardOutput());
 }
 
 TEST(ParseCommandLine, WrongUsageIsExitStatusTwoWithTheReason) {
@@ -104,6 +130,10 @@ TEST(ParseCommandLine, WrongUsageIsExitStatusTwoWithTheReason) {
       {{"length", "a.svg", "--decimal", ";"}, "--decimal ;: expected , or ."},
       {{"length", "a.svg", "--select"}, "--select"},
       {{"length", "a.svg", "-o", "x", "-o", "y"}, "-o"},
+      {{"grid", "a.svg", "--in-place", "-o", "b.svg"}, "--in-place and -o: give one of them"},
+      {{"grid", "-", "--in-place"}, "--in-place: the document comes from standard input; give -o FILE to write it"},
+      {{"grid", "a.svg", "--controls", "-o", "b.svg"}, "--controls writes no document; leave out -o and --in-place"},
+      {{"grid", "a.svg", "--controls", "--in-place"}, "--controls writes no document"},
   };
   for (const auto& [words, reason] : cases) {
     const TParse parse = Parse(words);
@@ -130,13 +160,20 @@ TEST(ParseCommandLine, VersionAndHelpEndTheRunWithoutError) {
   EXPECT_EQ(help.Err, "");
 }
 
-TEST(ParseCommandLine, HelpListsEveryCommandOfTheTableWrappedBetweenEntries) {
+TEST(ParseCommandLine, HelpListsEveryCommandOfTheTableOnALineOfItsOwn) {
   const TParse help = Parse({"--help"});
-  EXPECT_NE(help.Out.find("\nCommands: length (2), area (3), cost (4), weeding (25), grid (26), cropmarks (27),\n"
-                          "bbox (38), align (39), setsize (41), replace (47), about (50; also 51, 52, 53).\n\n"
+  EXPECT_NE(help.Out.find("\nCommands:\n"
+                          "  length (2)      the cut length of the selected outlines, with a price per length\n"
+                          "  area (3)        the filled area of the selection, holes subtracted\n"),
+            std::string::npos)
+      << help.Out;
+  // The numbers that repeat a row follow its line; the actions come after the last.
+  EXPECT_NE(help.Out.find("\n  cropmarks (27)  crop marks around the selection\n"), std::string::npos) << help.Out;
+  EXPECT_NE(help.Out.find("\n  about (50)      the library's version and the help address; also 51, 52, 53\n\n"
                           "Actions, taken in the order given:\n"),
             std::string::npos)
       << help.Out;
+  EXPECT_NE(help.Out.find("run vexa --controls COMMAND DOCUMENT"), std::string::npos) << help.Out;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +12,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 #include <stdexcept>
 
 extern char** environ;
@@ -51,17 +54,20 @@ struct TPipe {
   }
 };
 
-// Reads both pipes until both are at their end (a terminal's master reports EIO once the
-// child is gone), so that neither output fills up.
-void ReadBoth(TPipe& out, TPipe& err, std::string& outText, std::string& errText) {
+// Writes `input` into the child's standard input and reads both of its outputs until
+// both are at their end (a terminal's master reports EIO once the child is gone), all in
+// one loop, so that no pipe fills up while another waits.
+void Exchange(TPipe* in, std::string_view input, TPipe& out, TPipe& err, std::string& outText, std::string& errText) {
   std::array<char, 4096> buffer;
-  while (out.Read >= 0 || err.Read >= 0) {
-    std::array<pollfd, 2> fds{{{out.Read, POLLIN, 0}, {err.Read, POLLIN, 0}}};
+  std::size_t written = 0;
+  if (in && input.empty()) in->CloseWrite();
+  while (out.Read >= 0 || err.Read >= 0 || (in && in->Write >= 0)) {
+    std::array<pollfd, 3> fds{{{out.Read, POLLIN, 0}, {err.Read, POLLIN, 0}, {in ? in->Write : -1, POLLOUT, 0}}};
     if (::poll(fds.data(), fds.size(), -1) < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error("poll failed");
     }
-    for (std::size_t i = 0; i < fds.size(); ++i) {
+    for (std::size_t i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       TPipe& pipe = i == 0 ? out : err;
       const ssize_t got = ::read(pipe.Read, buffer.data(), buffer.size());
@@ -71,18 +77,34 @@ void ReadBoth(TPipe& out, TPipe& err, std::string& outText, std::string& errText
         pipe.CloseRead();
       }
     }
+    if (fds[2].fd >= 0 && fds[2].revents != 0) {
+      const ssize_t put = ::write(in->Write, input.data() + written, input.size() - written);
+      if (put > 0) written += static_cast<std::size_t>(put);
+      // A child that stops reading (EPIPE) gets no more.
+      if ((put < 0 && errno != EINTR && errno != EAGAIN) || written == input.size()) in->CloseWrite();
+    }
   }
 }
 
 }  // namespace
 
 TProgramRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                       bool errOnTerminal) {
+                       bool errOnTerminal, const std::optional<std::string>& input) {
+  // A child that exits before reading all of its input must not end the test.
+  ::signal(SIGPIPE, SIG_IGN);
   TPipe out;
   TPipe err(errOnTerminal);
+  std::optional<TPipe> in;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (input) {
+    in.emplace();
+    // Written a piece at a time between reads, never waiting for room in the pipe.
+    ::fcntl(in->Write, F_SETFL, ::fcntl(in->Write, F_GETFL) | O_NONBLOCK);
+    posix_spawn_file_actions_adddup2(&actions, in->Read, STDIN_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  }
   posix_spawn_file_actions_adddup2(&actions, out.Write, STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err.Write, STDERR_FILENO);
 
@@ -98,9 +120,10 @@ TProgramRun RunProgram(const std::filesystem::path& program, const std::vector<s
   if (spawned != 0) throw std::runtime_error("cannot start " + program.string());
   out.CloseWrite();
   err.CloseWrite();
+  if (in) in->CloseRead();
 
   TProgramRun run;
-  ReadBoth(out, err, run.Out, run.Err);
+  Exchange(in ? &*in : nullptr, input.value_or(""), out, err, run.Out, run.Err);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) throw std::runtime_error("waitpid failed");
@@ -140,6 +163,12 @@ TProgramRun TVexaFolder::Vexa(const std::vector<std::string>& arguments, bool er
   std::vector<std::string> all{"--root", Root().string()};
   all.insert(all.end(), arguments.begin(), arguments.end());
   return RunProgram(VEXA_PROGRAM, all, errOnTerminal);
+}
+
+TProgramRun TVexaFolder::VexaReading(const std::string& input, const std::vector<std::string>& arguments) const {
+  std::vector<std::string> all{"--root", Root().string()};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  return RunProgram(VEXA_PROGRAM, all, false, input);
 }
 
 }  // namespace vexa::testing

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,10 @@ struct TProgramRun {
 
 // Runs `program` with `arguments`, reading both of its outputs to the end. Standard
 // error is a pipe, or with `errOnTerminal` a pseudo-terminal (whose line discipline
-// turns "\n" into "\r\n").
+// turns "\n" into "\r\n"). Standard input is a pipe that `input` is written into, or
+// without one /dev/null.
 TProgramRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                       bool errOnTerminal = false);
+                       bool errOnTerminal = false, const std::optional<std::string>& input = std::nullopt);
 
 // A temporary folder for one test: files written there are run on by `Vexa`.
 class TVexaFolder {
@@ -40,6 +42,8 @@ class TVexaFolder {
   // Runs build/bin/vexa with the settings root in the folder ("--root <folder>/root")
   // followed by `arguments`.
   TProgramRun Vexa(const std::vector<std::string>& arguments, bool errOnTerminal = false) const;
+  // The same with `input` piped into its standard input.
+  TProgramRun VexaReading(const std::string& input, const std::vector<std::string>& arguments) const;
   // The settings root the runs use.
   std::filesystem::path Root() const { return path_ / "root"; }
 
