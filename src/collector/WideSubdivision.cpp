@@ -46,10 +46,6 @@ namespace {
 
 using namespace subdivision;
 
-constexpr std::size_t kLanes = 8;
-// Curved segments subdivided together: enough to fill the lanes from the first level on,
-// few enough that every level's pieces stay in the cache.
-constexpr std::size_t kChunkSegments = 128;
 // The level of the last pieces, which are accepted untested.
 constexpr std::int32_t kLastLevel = kWideDeepestLevel + 1;
 constexpr std::size_t kMaxPieces = kChunkSegments << kLastLevel;
@@ -77,29 +73,11 @@ enum TPieceColumn { kX1, kY1, kX2, kY2, kX3, kY3, kX4, kY4, kTag, kPieceColumns 
 // segment's number times 128 plus its place.
 enum TPointColumn { kPointXY = 0, kPointKey = 2, kPointColumns };
 
-// Which keys got a point, a bit each, two words per segment; how many points come before
-// each word, and where the first of them goes.
-constexpr std::size_t kWordsPerSegment = (std::size_t{1} << kNodeBits) / 64;
-constexpr std::size_t kKeyWords = kChunkSegments * kWordsPerSegment;
-using TKeys = std::array<std::uint64_t, kKeyWords>;
-using TKeyRanks = std::array<std::int64_t, kKeyWords + 1>;
-
-// A table of pieces or points: its columns one after the other.
-struct TWorkspace {
-  std::vector<std::int32_t> storage;
-  std::int32_t* pieces[2] = {};  // this level's and the next one's, kPieceColumns each
-  std::int32_t* points = nullptr;  // kPointColumns
-  // Per segment of the chunk, with room for a whole register past the last: the index of
-  // its first anchor.
-  std::array<std::int32_t, kChunkSegments + kLanes> anchor{};
-  TKeys keys{};
-  TKeyRanks before{};
-  TKeyRanks first{};
-};
-
-TWorkspace workspace;
+static_assert(kWordsPerSegment == (std::size_t{1} << kNodeBits) / 64);
+using TWorkspace = TWideWorkspace;
 
 TWorkspace& Workspace() {
+  TWorkspace& workspace = FlatteningState.wide;
   if (workspace.storage.empty()) {
     workspace.storage.assign((2 * kPieceColumns + kPointColumns) * kColumnLength + kLineInts, 0);
     std::int32_t* table = workspace.storage.data();
@@ -600,7 +578,7 @@ bool WriteSubpathPointsWide(std::span<const TBezierINTNodeData> anchors) {
   return true;
 }
 
-void ReleaseWideSubdivision() { workspace = {}; }
+void ReleaseWideSubdivision() { FlatteningState.wide.Release(); }
 
 #else  // no AVX2 on this architecture
 
