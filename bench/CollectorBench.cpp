@@ -185,6 +185,7 @@ struct TCurves {
   std::vector<TBezierNodeData> mmFrom, mmTo;
   std::vector<std::vector<TBezierINTNodeData>> subpaths;
   std::int64_t anchors = 0;
+  std::int64_t subpathAnchors = 0;  // of every subpath, a closed one's first twice
 };
 
 TCurves FindCurves(const std::shared_ptr<document::TDocument>& job) {
@@ -196,6 +197,7 @@ TCurves FindCurves(const std::shared_ptr<document::TDocument>& job) {
   for (const TOneShapeData& shape : clD.Shape) {
     for (const TSbpData& sbp : shape.Sbp) {
       found.subpaths.push_back(sbp.BezierINT);
+      found.subpathAnchors += static_cast<std::int64_t>(sbp.BezierINT.size());
       for (std::size_t k = 0; k + 1 < sbp.BezierINT.size(); ++k) {
         const TBezierINTNodeData& a = sbp.BezierINT[k];
         const TBezierINTNodeData& b = sbp.BezierINT[k + 1];
@@ -390,6 +392,9 @@ void BM_Segments_AgainstAgg(benchmark::State& state, TCurveJob kind) {
   }
   std::sort(ratios.begin(), ratios.end());
   CountCurves(state, *curves, points);
+  // Whole subpaths hold their anchors too; inside the curved segments, the two sides
+  // write about as many points.
+  state.counters["interior_points"] = static_cast<double>(points - curves->subpathAnchors);
   state.counters["agg_points"] = static_cast<double>(AggPoints(curve, *curves));
   state.counters["agg_over_ours"] = ratios[ratios.size() / 2];
   state.counters["agg_over_ours_lowest"] = ratios.front();
