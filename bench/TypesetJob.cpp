@@ -175,12 +175,14 @@ std::shared_ptr<document::TDocument> TypesetJob(TTypesetLayout layout) {
   std::shared_ptr<document::TGroupItem> group;
   if (layout == TTypesetLayout::OneGroup) group = std::make_shared<document::TGroupItem>();
 
-  double baseline = 0;
+  double baseline = 0, previousSize = 0;
   for (int line = 0; line < kLineCount; ++line) {
     FT_Face face = faces[static_cast<std::size_t>(line) % faces.size()];
     const double size = kSizesInPoints[static_cast<std::size_t>(line) % kSizesInPoints.size()];
     const double scale = size / face->units_per_EM;
-    baseline -= size * 1.2;
+    // Clear of the line above's descenders.
+    baseline -= 0.3 * previousSize + 1.05 * size;
+    previousSize = size;
     double pen = 0;
     for (char c : kLines[static_cast<std::size_t>(line) % kLines.size()]) {
       const FT_UInt index = FT_Get_Char_Index(face, static_cast<unsigned char>(c));
