@@ -411,6 +411,47 @@ VEXA_WIDE_INLINE __m256i Gather(const std::int32_t* at, __m256i offsets, __m256i
   return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), at, offsets, lanes, sizeof(std::int32_t));
 }
 
+// The eight segments from the anchors at `a` (nine anchors, whole), in columns. Each anchor
+// is read as one register (its seven fields and the next anchor's x) and the eight rows
+// are transposed: gathers cost several times as much on some processors. The end anchor's
+// y and left control are the start anchor's, one lane on, with the ninth anchor's last.
+// The lanes of `column` one lane down, and `last` in the last lane.
+VEXA_WIDE_INLINE __m256i OneLaneOn(__m256i column, std::int32_t last) {
+  const __m256i onLane = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 7);
+  return _mm256_blend_epi32(_mm256_permutevar8x32_epi32(column, onLane), _mm256_set1_epi32(last), 0x80);
+}
+
+struct TSegmentColumns {
+  __m256i x1, y1, x2, y2, x3, y3, x4, y4;
+};
+
+VEXA_WIDE_INLINE TSegmentColumns LoadSegments(const TBezierINTNodeData* a) {
+  static_assert(offsetof(TBezierINTNodeData, x) == 0 && offsetof(TBezierINTNodeData, y) == 4 &&
+                offsetof(TBezierINTNodeData, plx) == 8 && offsetof(TBezierINTNodeData, ply) == 12 &&
+                offsetof(TBezierINTNodeData, prx) == 16 && offsetof(TBezierINTNodeData, pry) == 20 &&
+                sizeof(TBezierINTNodeData) == 28);
+  const auto* fields = reinterpret_cast<const std::int32_t*>(a);
+  constexpr std::size_t kStride = sizeof(TBezierINTNodeData) / sizeof(std::int32_t);
+  const __m256i r0 = Load(fields), r1 = Load(fields + kStride), r2 = Load(fields + 2 * kStride);
+  const __m256i r3 = Load(fields + 3 * kStride), r4 = Load(fields + 4 * kStride), r5 = Load(fields + 5 * kStride);
+  const __m256i r6 = Load(fields + 6 * kStride), r7 = Load(fields + 7 * kStride);
+  const __m256i t0 = _mm256_unpacklo_epi32(r0, r1), t1 = _mm256_unpackhi_epi32(r0, r1);
+  const __m256i t2 = _mm256_unpacklo_epi32(r2, r3), t3 = _mm256_unpackhi_epi32(r2, r3);
+  const __m256i t4 = _mm256_unpacklo_epi32(r4, r5), t5 = _mm256_unpackhi_epi32(r4, r5);
+  const __m256i t6 = _mm256_unpacklo_epi32(r6, r7), t7 = _mm256_unpackhi_epi32(r6, r7);
+  // Fields 0 and 4, 1 and 5, 2 and 6, 3 and 7 of rows 0-3 (and of rows 4-7).
+  const __m256i u0 = _mm256_unpacklo_epi64(t0, t2), u1 = _mm256_unpackhi_epi64(t0, t2);
+  const __m256i u2 = _mm256_unpacklo_epi64(t1, t3), u3 = _mm256_unpackhi_epi64(t1, t3);
+  const __m256i u4 = _mm256_unpacklo_epi64(t4, t6), u5 = _mm256_unpackhi_epi64(t4, t6);
+  const __m256i u6 = _mm256_unpacklo_epi64(t5, t7), u7 = _mm256_unpackhi_epi64(t5, t7);
+  const __m256i x = _mm256_permute2x128_si256(u0, u4, 0x20), y = _mm256_permute2x128_si256(u1, u5, 0x20);
+  const __m256i plx = _mm256_permute2x128_si256(u2, u6, 0x20), ply = _mm256_permute2x128_si256(u3, u7, 0x20);
+  const __m256i prx = _mm256_permute2x128_si256(u0, u4, 0x31), pry = _mm256_permute2x128_si256(u1, u5, 0x31);
+  const __m256i nextX = _mm256_permute2x128_si256(u3, u7, 0x31);
+  const TBezierINTNodeData& ninth = a[kLanes];
+  return {x, y, prx, pry, OneLaneOn(plx, ninth.plx), OneLaneOn(ply, ninth.ply), nextX, OneLaneOn(y, ninth.y)};
+}
+
 // v, negated where `reflect` is all ones.
 VEXA_WIDE_INLINE __m256i Reflected(__m256i v, __m256i reflect) {
   return _mm256_sub_epi32(_mm256_xor_si256(v, reflect), reflect);
@@ -447,11 +488,18 @@ VEXA_WIDE_INLINE __m256i LaneMask(unsigned lanes) {
     // Segment k + i runs from anchor k + i to anchor k + i + 1.
     const auto* a = reinterpret_cast<const std::int32_t*>(anchors.data() + k);
     const std::int32_t* b = a + kStride;
-    const __m256i validLanes = LaneMask(valid);
-    const __m256i x1 = Gather(a + kX, offsets, validLanes), y1 = Gather(a + kY, offsets, validLanes);
-    const __m256i x2 = Gather(a + kRightX, offsets, validLanes), y2 = Gather(a + kRightY, offsets, validLanes);
-    const __m256i x3 = Gather(b + kLeftX, offsets, validLanes), y3 = Gather(b + kLeftY, offsets, validLanes);
-    const __m256i x4 = Gather(b + kX, offsets, validLanes), y4 = Gather(b + kY, offsets, validLanes);
+    TSegmentColumns c;
+    if (lanes == kLanes) {
+      // Eight segments: anchors k to k + 8 are all there.
+      c = LoadSegments(anchors.data() + k);
+    } else {
+      const __m256i validLanes = LaneMask(valid);
+      c = {Gather(a + kX, offsets, validLanes),      Gather(a + kY, offsets, validLanes),
+           Gather(a + kRightX, offsets, validLanes), Gather(a + kRightY, offsets, validLanes),
+           Gather(b + kLeftX, offsets, validLanes),  Gather(b + kLeftY, offsets, validLanes),
+           Gather(b + kX, offsets, validLanes),      Gather(b + kY, offsets, validLanes)};
+    }
+    const __m256i x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2, x3 = c.x3, y3 = c.y3, x4 = c.x4, y4 = c.y4;
     // Straight: both controls on their own anchors.
     const unsigned straight = Bits(_mm256_castsi256_ps(_mm256_and_si256(
         _mm256_and_si256(_mm256_cmpeq_epi32(x2, x1), _mm256_cmpeq_epi32(y2, y1)),
