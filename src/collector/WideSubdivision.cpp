@@ -407,14 +407,11 @@ struct TChunk {
   bool tooWide = false;        // whether segment `end` is curved and too wide
 };
 
-VEXA_WIDE_INLINE __m256i Gather(const std::int32_t* at, __m256i offsets, __m256i lanes) {
-  return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), at, offsets, lanes, sizeof(std::int32_t));
-}
-
 // The eight segments from the anchors at `a` (nine anchors, whole), in columns. Each anchor
 // is read as one register (its seven fields and the next anchor's x) and the eight rows
-// are transposed: gathers cost several times as much on some processors. The end anchor's
-// y and left control are the start anchor's, one lane on, with the ninth anchor's last.
+// are transposed: gathering the columns costs several times as much on some processors.
+// The end anchor's y and left control are the start anchor's, one lane on, with the
+// ninth anchor's last.
 // The lanes of `column` one lane down, and `last` in the last lane.
 VEXA_WIDE_INLINE __m256i OneLaneOn(__m256i column, std::int32_t last) {
   const __m256i onLane = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 7);
@@ -464,41 +461,28 @@ VEXA_WIDE_INLINE __m256i LaneMask(unsigned lanes) {
 
 [[gnu::target("avx2,popcnt")]] TChunk GatherChunk(TWorkspace& w, std::span<const TBezierINTNodeData> anchors,
                                                   std::size_t from) {
-  // An anchor is read as whole numbers, each field at its place among them.
-  constexpr std::size_t kInt = sizeof(std::int32_t);
-  constexpr int kStride = sizeof(TBezierINTNodeData) / kInt;
-  static_assert(sizeof(TBezierINTNodeData) == kStride * kInt);
-  constexpr int kX = offsetof(TBezierINTNodeData, x) / kInt, kY = offsetof(TBezierINTNodeData, y) / kInt;
-  constexpr int kLeftX = offsetof(TBezierINTNodeData, plx) / kInt, kLeftY = offsetof(TBezierINTNodeData, ply) / kInt;
-  constexpr int kRightX = offsetof(TBezierINTNodeData, prx) / kInt, kRightY = offsetof(TBezierINTNodeData, pry) / kInt;
   const __m256i zero = _mm256_setzero_si256();
   const __m256i one = _mm256_set1_epi32(1);
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i offsets = _mm256_mullo_epi32(lane, _mm256_set1_epi32(kStride));
   const __m256i lowest = _mm256_set1_epi32(std::numeric_limits<std::int32_t>::min());
   std::int32_t* const level0 = w.pieces[0];
   const std::size_t segmentCount = anchors.size() - 1;
   TChunk chunk;
   chunk.end = from;
   __m256i magnitude = zero;
+  TBezierINTNodeData lastAnchors[kLanes + 1] = {};
   while (chunk.end < segmentCount && chunk.segments < kChunkSegments) {
     const std::size_t k = chunk.end;
     const std::size_t lanes = std::min(kLanes, segmentCount - k);
     const unsigned valid = (1u << lanes) - 1;
-    // Segment k + i runs from anchor k + i to anchor k + i + 1.
-    const auto* a = reinterpret_cast<const std::int32_t*>(anchors.data() + k);
-    const std::int32_t* b = a + kStride;
-    TSegmentColumns c;
-    if (lanes == kLanes) {
-      // Eight segments: anchors k to k + 8 are all there.
-      c = LoadSegments(anchors.data() + k);
-    } else {
-      const __m256i validLanes = LaneMask(valid);
-      c = {Gather(a + kX, offsets, validLanes),      Gather(a + kY, offsets, validLanes),
-           Gather(a + kRightX, offsets, validLanes), Gather(a + kRightY, offsets, validLanes),
-           Gather(b + kLeftX, offsets, validLanes),  Gather(b + kLeftY, offsets, validLanes),
-           Gather(b + kX, offsets, validLanes),      Gather(b + kY, offsets, validLanes)};
+    // Segment k + i runs from anchor k + i to anchor k + i + 1. Fewer than eight are read
+    // from a copy of the last anchors; the lanes past them are never taken.
+    const TBezierINTNodeData* rows = anchors.data() + k;
+    if (lanes < kLanes) {
+      std::copy_n(rows, lanes + 1, lastAnchors);
+      rows = lastAnchors;
     }
+    const TSegmentColumns c = LoadSegments(rows);
     const __m256i x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2, x3 = c.x3, y3 = c.y3, x4 = c.x4, y4 = c.y4;
     // Straight: both controls on their own anchors.
     const unsigned straight = Bits(_mm256_castsi256_ps(_mm256_and_si256(
