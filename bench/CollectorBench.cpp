@@ -154,10 +154,16 @@ BENCHMARK(BM_FlattenArea)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(bench
 enum class TCurveJob { Synthetic, Typeset };
 
 #ifdef VEXA_BENCH_TYPESET
-const std::shared_ptr<document::TDocument>& Typeset(TTypesetLayout layout) {
+// The typeset job, built once per layout; nothing (and the benchmark skipped) when its
+// typefaces are missing.
+std::shared_ptr<document::TDocument> Typeset(benchmark::State& state, TTypesetLayout layout) {
   static std::map<TTypesetLayout, std::shared_ptr<document::TDocument>> jobs;
   std::shared_ptr<document::TDocument>& job = jobs[layout];
-  if (!job) job = TypesetJob(layout);
+  try {
+    if (!job) job = TypesetJob(layout);
+  } catch (const ETypefaceMissing& e) {
+    state.SkipWithError(e.what());
+  }
   return job;
 }
 #endif
@@ -166,12 +172,7 @@ const std::shared_ptr<document::TDocument>& Typeset(TTypesetLayout layout) {
 std::shared_ptr<document::TDocument> CurveJob(benchmark::State& state, TCurveJob kind) {
   if (kind == TCurveJob::Synthetic) return Job(100000);
 #ifdef VEXA_BENCH_TYPESET
-  try {
-    return Typeset(TTypesetLayout::ItemPerGlyph);
-  } catch (const ETypefaceMissing& e) {
-    state.SkipWithError(e.what());
-    return nullptr;
-  }
+  return Typeset(state, TTypesetLayout::ItemPerGlyph);
 #else
   state.SkipWithError("built without FreeType");
   return nullptr;
@@ -410,13 +411,8 @@ BENCHMARK_CAPTURE(BM_Segments_AgainstAgg, typeset, TCurveJob::Typeset)
 #ifdef VEXA_BENCH_TYPESET
 // The typeset job from collection to area, its glyphs one item each or all in one group.
 void BM_TypesetCollectFlattenArea(benchmark::State& state, TTypesetLayout layout) {
-  std::shared_ptr<document::TDocument> job;
-  try {
-    job = Typeset(layout);
-  } catch (const ETypefaceMissing& e) {
-    state.SkipWithError(e.what());
-    return;
-  }
+  const std::shared_ptr<document::TDocument> job = Typeset(state, layout);
+  if (!job) return;
   auto host = OpenAsHost(job);
   for (auto _ : state) {
     CollectWithBezierData();
@@ -433,13 +429,8 @@ BENCHMARK_CAPTURE(BM_TypesetCollectFlattenArea, one_group, TTypesetLayout::OneGr
 // Telling holes from outer contours when one group holds every glyph: one shape of
 // thousands of subpaths.
 void BM_MarkOuterContours_OneGroup(benchmark::State& state) {
-  std::shared_ptr<document::TDocument> job;
-  try {
-    job = Typeset(TTypesetLayout::OneGroup);
-  } catch (const ETypefaceMissing& e) {
-    state.SkipWithError(e.what());
-    return;
-  }
+  const std::shared_ptr<document::TDocument> job = Typeset(state, TTypesetLayout::OneGroup);
+  if (!job) return;
   auto host = OpenAsHost(job);
   CollectWithBezierData();
   CollectShapeDataDivBezier(kLevel, kTolerance);
