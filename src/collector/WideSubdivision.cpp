@@ -407,11 +407,6 @@ struct TChunk {
   bool tooWide = false;        // whether segment `end` is curved and too wide
 };
 
-// The eight segments from the anchors at `a` (nine anchors, whole), in columns. Each anchor
-// is read as one register (its seven fields and the next anchor's x) and the eight rows
-// are transposed: gathering the columns costs several times as much on some processors.
-// The end anchor's y and left control are the start anchor's, one lane on, with the
-// ninth anchor's last.
 // The lanes of `column` one lane down, and `last` in the last lane.
 VEXA_WIDE_INLINE __m256i OneLaneOn(__m256i column, std::int32_t last) {
   const __m256i onLane = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 7);
@@ -422,6 +417,11 @@ struct TSegmentColumns {
   __m256i x1, y1, x2, y2, x3, y3, x4, y4;
 };
 
+// The eight segments from the anchors at `a` (nine anchors, whole), in columns. Each anchor
+// is read as one register (its seven fields and the next anchor's x) and the eight rows
+// are transposed: gathering the columns costs several times as much on some processors.
+// The end anchor's y and left control are the start anchor's, one lane on, with the
+// ninth anchor's last.
 VEXA_WIDE_INLINE TSegmentColumns LoadSegments(const TBezierINTNodeData* a) {
   static_assert(offsetof(TBezierINTNodeData, x) == 0 && offsetof(TBezierINTNodeData, y) == 4 &&
                 offsetof(TBezierINTNodeData, plx) == 8 && offsetof(TBezierINTNodeData, ply) == 12 &&
