@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-dev libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
-  libagg-dev
+  libagg-dev libfreetype-dev fonts-dejavu-core fonts-liberation
 )
 
 missing=()

@@ -45,6 +45,10 @@ void WriteSubpathPointsOneByOne(std::span<const TBezierINTNodeData> anchors) {
   }
 }
 
+void WriteSubpathPoints(std::span<const TBezierINTNodeData> anchors) {
+  if (!WriteSubpathPointsWide(anchors)) WriteSubpathPointsOneByOne(anchors);
+}
+
 std::optional<std::int32_t> ToGrid(double mm) {
   const double scaled = mm * kGridPerMm;
   const double snap = kGridSnapAbsolute + kGridSnapRelative * std::fabs(scaled);
@@ -93,7 +97,7 @@ void FlattenSubpath(TSbpData& sbp) {
     sbp.NodeCount = 0;
     return;
   }
-  if (!WriteSubpathPointsWide(b)) WriteSubpathPointsOneByOne(b);
+  WriteSubpathPoints(b);
   sbp.NodeCount = TempPointCount;
   sbp.Node.resize(static_cast<std::size_t>(TempPointCount));
   for (std::size_t i = 0; i < sbp.Node.size(); ++i) {

@@ -49,6 +49,10 @@ inline bool IsCurvedSegment(const TBezierINTNodeData& from, const TBezierINTNode
 // where it can.
 void WriteSubpathPointsOneByOne(std::span<const TBezierINTNodeData> anchors);
 
+// The same points as WriteSubpathPointsOneByOne, written the fastest way this processor
+// has: the flattening pass's own.
+void WriteSubpathPoints(std::span<const TBezierINTNodeData> anchors);
+
 // Flattens sbp.BezierINT into sbp.Node (through TempPoint) and sets sbp.BoundBox to the
 // nodes' box; no nodes and an empty box without an integer copy.
 void FlattenSubpath(TSbpData& sbp);

@@ -9,11 +9,6 @@
 
 namespace vexa::CollectorForm {
 
-std::int32_t RecDivMaxLev = 0;
-double m_distance_tolerance = 0;
-std::int32_t TempPointCount = 0;
-std::vector<TIntPoint> TempPoint;
-
 namespace {
 
 using namespace subdivision;

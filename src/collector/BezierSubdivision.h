@@ -11,30 +11,25 @@
 #include <cstdint>
 #include <vector>
 
+#include "collector/FlatteningState.h"
+
 namespace vexa::CollectorForm {
 
 // Subdivision depth: pieces at a deeper level are appended without a test.
-extern std::int32_t RecDivMaxLev;
+inline constinit std::int32_t& RecDivMaxLev = FlatteningState.maxLevel;
 // Flatness tolerance: a piece passes when its control points' distances to the chord,
 // squared, sum to at most this (mm squared).
-extern double m_distance_tolerance;
+inline constinit double& m_distance_tolerance = FlatteningState.tolerance;
 // Below this (mm squared) a control point counts as lying on the chord.
 inline constexpr double curve_collinearity_epsilon = 1e-20;
 // A hard bound on the work per segment whatever RecDivMaxLev says: levels above it are
 // treated as above RecDivMaxLev, so one segment gives at most 2^17 points.
 inline constexpr std::int32_t kSubdivisionLevelLimit = 16;
 
-// A point of the grid.
-struct TIntPoint {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-  friend bool operator==(const TIntPoint&, const TIntPoint&) = default;
-};
-
 // The point buffer: TempPoint[0 .. TempPointCount - 1] are the points written so far.
 // It only grows (in steps of 1000 points, zero-filled) and is kept between runs.
-extern std::int32_t TempPointCount;
-extern std::vector<TIntPoint> TempPoint;
+inline constinit std::int32_t& TempPointCount = FlatteningState.pointCount;
+inline constinit std::vector<TIntPoint>& TempPoint = FlatteningState.points;
 
 // Appends one point: TempPointCount + 1; when the buffer is then shorter than
 // TempPointCount + 2 its length becomes TempPointCount + 1000. Raises std::length_error

@@ -1,7 +1,9 @@
 #include "collector/OuterContours.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace vexa::CollectorForm {
 
@@ -47,16 +49,36 @@ std::int32_t RayCrossings(const TNodeData& point, const TSbpData& sbp) {
   return crossings;
 }
 
+// Every closed subpath with nodes is tested against every other one whose box overlaps
+// its own. Instead of looking at all pairs, the boxes are swept from left to right: a box
+// meets only those earlier in the sweep whose right edge it has not yet passed, so a
+// shape of thousands of subpaths (one group holding a whole job) costs about as much as
+// its neighbouring pairs.
 void MarkOuterContours(TOneShapeData& shape) {
+  std::vector<std::size_t> order;
   for (std::size_t j = 0; j < shape.Sbp.size(); ++j) {
     TSbpData& sbp = shape.Sbp[j];
     sbp.IsOutside = true;
-    if (!sbp.Closed || sbp.Node.empty()) continue;
-    for (std::size_t k = 0; k < shape.Sbp.size(); ++k) {
-      const TSbpData& other = shape.Sbp[k];
-      if (k == j || !other.Closed || other.Node.empty() || !BoxesOverlap(sbp.BoundBox, other.BoundBox)) continue;
-      if (RayCrossings(sbp.Node[0], other) % 2 != 0) sbp.IsOutside = !sbp.IsOutside;
+    // A box whose left edge is not a number overlaps nothing.
+    if (sbp.Closed && !sbp.Node.empty() && !std::isnan(sbp.BoundBox.Left)) order.push_back(j);
+  }
+  auto left = [&shape](std::size_t j) { return shape.Sbp[j].BoundBox.Left; };
+  std::sort(order.begin(), order.end(), [&left](std::size_t a, std::size_t b) { return left(a) < left(b); });
+  auto invertWhenInside = [&shape](TSbpData& sbp, std::size_t other) {
+    if (RayCrossings(sbp.Node[0], shape.Sbp[other]) % 2 != 0) sbp.IsOutside = !sbp.IsOutside;
+  };
+  std::vector<std::size_t> open;  // earlier in the sweep, right edge not yet passed
+  for (std::size_t j : order) {
+    TSbpData& sbp = shape.Sbp[j];
+    // Every later box starts at or right of this one: a box ending before it meets none.
+    std::erase_if(open, [&](std::size_t k) { return shape.Sbp[k].BoundBox.Right < sbp.BoundBox.Left; });
+    for (std::size_t k : open) {
+      TSbpData& other = shape.Sbp[k];
+      if (!BoxesOverlap(sbp.BoundBox, other.BoundBox)) continue;
+      invertWhenInside(sbp, k);
+      invertWhenInside(other, j);
     }
+    open.push_back(j);
   }
 }
 

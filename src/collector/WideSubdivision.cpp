@@ -46,10 +46,6 @@ namespace {
 
 using namespace subdivision;
 
-constexpr std::size_t kLanes = 8;
-// Curved segments subdivided together: enough to fill the lanes from the first level on,
-// few enough that every level's pieces stay in the cache.
-constexpr std::size_t kChunkSegments = 128;
 // The level of the last pieces, which are accepted untested.
 constexpr std::int32_t kLastLevel = kWideDeepestLevel + 1;
 constexpr std::size_t kMaxPieces = kChunkSegments << kLastLevel;
@@ -77,29 +73,11 @@ enum TPieceColumn { kX1, kY1, kX2, kY2, kX3, kY3, kX4, kY4, kTag, kPieceColumns 
 // segment's number times 128 plus its place.
 enum TPointColumn { kPointXY = 0, kPointKey = 2, kPointColumns };
 
-// Which keys got a point, a bit each, two words per segment; how many points come before
-// each word, and where the first of them goes.
-constexpr std::size_t kWordsPerSegment = (std::size_t{1} << kNodeBits) / 64;
-constexpr std::size_t kKeyWords = kChunkSegments * kWordsPerSegment;
-using TKeys = std::array<std::uint64_t, kKeyWords>;
-using TKeyRanks = std::array<std::int64_t, kKeyWords + 1>;
-
-// A table of pieces or points: its columns one after the other.
-struct TWorkspace {
-  std::vector<std::int32_t> storage;
-  std::int32_t* pieces[2] = {};  // this level's and the next one's, kPieceColumns each
-  std::int32_t* points = nullptr;  // kPointColumns
-  // Per segment of the chunk, with room for a whole register past the last: the index of
-  // its first anchor.
-  std::array<std::int32_t, kChunkSegments + kLanes> anchor{};
-  TKeys keys{};
-  TKeyRanks before{};
-  TKeyRanks first{};
-};
-
-TWorkspace workspace;
+static_assert(kWordsPerSegment == (std::size_t{1} << kNodeBits) / 64);
+using TWorkspace = TWideWorkspace;
 
 TWorkspace& Workspace() {
+  TWorkspace& workspace = FlatteningState.wide;
   if (workspace.storage.empty()) {
     workspace.storage.assign((2 * kPieceColumns + kPointColumns) * kColumnLength + kLineInts, 0);
     std::int32_t* table = workspace.storage.data();
@@ -429,8 +407,46 @@ struct TChunk {
   bool tooWide = false;        // whether segment `end` is curved and too wide
 };
 
-VEXA_WIDE_INLINE __m256i Gather(const std::int32_t* at, __m256i offsets, __m256i lanes) {
-  return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), at, offsets, lanes, sizeof(std::int32_t));
+// The lanes of `column` one lane down, and `last` in the last lane.
+VEXA_WIDE_INLINE __m256i OneLaneOn(__m256i column, std::int32_t last) {
+  const __m256i onLane = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 7);
+  return _mm256_blend_epi32(_mm256_permutevar8x32_epi32(column, onLane), _mm256_set1_epi32(last), 0x80);
+}
+
+struct TSegmentColumns {
+  __m256i x1, y1, x2, y2, x3, y3, x4, y4;
+};
+
+// The eight segments from the anchors at `a` (nine anchors, whole), in columns. Each anchor
+// is read as one register (its seven fields and the next anchor's x) and the eight rows
+// are transposed: gathering the columns costs several times as much on some processors.
+// The end anchor's y and left control are the start anchor's, one lane on, with the
+// ninth anchor's last.
+VEXA_WIDE_INLINE TSegmentColumns LoadSegments(const TBezierINTNodeData* a) {
+  static_assert(offsetof(TBezierINTNodeData, x) == 0 && offsetof(TBezierINTNodeData, y) == 4 &&
+                offsetof(TBezierINTNodeData, plx) == 8 && offsetof(TBezierINTNodeData, ply) == 12 &&
+                offsetof(TBezierINTNodeData, prx) == 16 && offsetof(TBezierINTNodeData, pry) == 20 &&
+                sizeof(TBezierINTNodeData) == 28);
+  const auto* fields = reinterpret_cast<const std::int32_t*>(a);
+  constexpr std::size_t kStride = sizeof(TBezierINTNodeData) / sizeof(std::int32_t);
+  const __m256i r0 = Load(fields), r1 = Load(fields + kStride), r2 = Load(fields + 2 * kStride);
+  const __m256i r3 = Load(fields + 3 * kStride), r4 = Load(fields + 4 * kStride), r5 = Load(fields + 5 * kStride);
+  const __m256i r6 = Load(fields + 6 * kStride), r7 = Load(fields + 7 * kStride);
+  const __m256i t0 = _mm256_unpacklo_epi32(r0, r1), t1 = _mm256_unpackhi_epi32(r0, r1);
+  const __m256i t2 = _mm256_unpacklo_epi32(r2, r3), t3 = _mm256_unpackhi_epi32(r2, r3);
+  const __m256i t4 = _mm256_unpacklo_epi32(r4, r5), t5 = _mm256_unpackhi_epi32(r4, r5);
+  const __m256i t6 = _mm256_unpacklo_epi32(r6, r7), t7 = _mm256_unpackhi_epi32(r6, r7);
+  // Fields 0 and 4, 1 and 5, 2 and 6, 3 and 7 of rows 0-3 (and of rows 4-7).
+  const __m256i u0 = _mm256_unpacklo_epi64(t0, t2), u1 = _mm256_unpackhi_epi64(t0, t2);
+  const __m256i u2 = _mm256_unpacklo_epi64(t1, t3), u3 = _mm256_unpackhi_epi64(t1, t3);
+  const __m256i u4 = _mm256_unpacklo_epi64(t4, t6), u5 = _mm256_unpackhi_epi64(t4, t6);
+  const __m256i u6 = _mm256_unpacklo_epi64(t5, t7), u7 = _mm256_unpackhi_epi64(t5, t7);
+  const __m256i x = _mm256_permute2x128_si256(u0, u4, 0x20), y = _mm256_permute2x128_si256(u1, u5, 0x20);
+  const __m256i plx = _mm256_permute2x128_si256(u2, u6, 0x20), ply = _mm256_permute2x128_si256(u3, u7, 0x20);
+  const __m256i prx = _mm256_permute2x128_si256(u0, u4, 0x31), pry = _mm256_permute2x128_si256(u1, u5, 0x31);
+  const __m256i nextX = _mm256_permute2x128_si256(u3, u7, 0x31);
+  const TBezierINTNodeData& ninth = a[kLanes];
+  return {x, y, prx, pry, OneLaneOn(plx, ninth.plx), OneLaneOn(ply, ninth.ply), nextX, OneLaneOn(y, ninth.y)};
 }
 
 // v, negated where `reflect` is all ones.
@@ -445,35 +461,29 @@ VEXA_WIDE_INLINE __m256i LaneMask(unsigned lanes) {
 
 [[gnu::target("avx2,popcnt")]] TChunk GatherChunk(TWorkspace& w, std::span<const TBezierINTNodeData> anchors,
                                                   std::size_t from) {
-  // An anchor is read as whole numbers, each field at its place among them.
-  constexpr std::size_t kInt = sizeof(std::int32_t);
-  constexpr int kStride = sizeof(TBezierINTNodeData) / kInt;
-  static_assert(sizeof(TBezierINTNodeData) == kStride * kInt);
-  constexpr int kX = offsetof(TBezierINTNodeData, x) / kInt, kY = offsetof(TBezierINTNodeData, y) / kInt;
-  constexpr int kLeftX = offsetof(TBezierINTNodeData, plx) / kInt, kLeftY = offsetof(TBezierINTNodeData, ply) / kInt;
-  constexpr int kRightX = offsetof(TBezierINTNodeData, prx) / kInt, kRightY = offsetof(TBezierINTNodeData, pry) / kInt;
   const __m256i zero = _mm256_setzero_si256();
   const __m256i one = _mm256_set1_epi32(1);
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i offsets = _mm256_mullo_epi32(lane, _mm256_set1_epi32(kStride));
   const __m256i lowest = _mm256_set1_epi32(std::numeric_limits<std::int32_t>::min());
   std::int32_t* const level0 = w.pieces[0];
   const std::size_t segmentCount = anchors.size() - 1;
   TChunk chunk;
   chunk.end = from;
   __m256i magnitude = zero;
+  TBezierINTNodeData lastAnchors[kLanes + 1] = {};
   while (chunk.end < segmentCount && chunk.segments < kChunkSegments) {
     const std::size_t k = chunk.end;
     const std::size_t lanes = std::min(kLanes, segmentCount - k);
     const unsigned valid = (1u << lanes) - 1;
-    // Segment k + i runs from anchor k + i to anchor k + i + 1.
-    const auto* a = reinterpret_cast<const std::int32_t*>(anchors.data() + k);
-    const std::int32_t* b = a + kStride;
-    const __m256i validLanes = LaneMask(valid);
-    const __m256i x1 = Gather(a + kX, offsets, validLanes), y1 = Gather(a + kY, offsets, validLanes);
-    const __m256i x2 = Gather(a + kRightX, offsets, validLanes), y2 = Gather(a + kRightY, offsets, validLanes);
-    const __m256i x3 = Gather(b + kLeftX, offsets, validLanes), y3 = Gather(b + kLeftY, offsets, validLanes);
-    const __m256i x4 = Gather(b + kX, offsets, validLanes), y4 = Gather(b + kY, offsets, validLanes);
+    // Segment k + i runs from anchor k + i to anchor k + i + 1. Fewer than eight are read
+    // from a copy of the last anchors; the lanes past them are never taken.
+    const TBezierINTNodeData* rows = anchors.data() + k;
+    if (lanes < kLanes) {
+      std::copy_n(rows, lanes + 1, lastAnchors);
+      rows = lastAnchors;
+    }
+    const TSegmentColumns c = LoadSegments(rows);
+    const __m256i x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2, x3 = c.x3, y3 = c.y3, x4 = c.x4, y4 = c.y4;
     // Straight: both controls on their own anchors.
     const unsigned straight = Bits(_mm256_castsi256_ps(_mm256_and_si256(
         _mm256_and_si256(_mm256_cmpeq_epi32(x2, x1), _mm256_cmpeq_epi32(y2, y1)),
@@ -600,7 +610,7 @@ bool WriteSubpathPointsWide(std::span<const TBezierINTNodeData> anchors) {
   return true;
 }
 
-void ReleaseWideSubdivision() { workspace = {}; }
+void ReleaseWideSubdivision() { FlatteningState.wide.Release(); }
 
 #else  // no AVX2 on this architecture
 

@@ -118,5 +118,75 @@ TEST_F(OuterContours, OverlappingBoxesAloneDoNotMakeAHole) {
   EXPECT_EQ(Outside(0), (std::vector<bool>{true, true}));
 }
 
+// The rule as written: every closed subpath with nodes against every other one whose box
+// overlaps its own.
+std::vector<bool> OutsideByAllPairs(const TOneShapeData& shape) {
+  auto overlap = [](const TBoundRect& a, const TBoundRect& b) {
+    return b.Right >= a.Left && a.Right >= b.Left && b.Top >= a.Bottom && a.Top >= b.Bottom;
+  };
+  std::vector<bool> outside;
+  for (std::size_t j = 0; j < shape.Sbp.size(); ++j) {
+    const TSbpData& sbp = shape.Sbp[j];
+    bool isOutside = true;
+    for (std::size_t k = 0; k < shape.Sbp.size() && sbp.Closed && !sbp.Node.empty(); ++k) {
+      const TSbpData& other = shape.Sbp[k];
+      if (k == j || !other.Closed || other.Node.empty() || !overlap(sbp.BoundBox, other.BoundBox)) continue;
+      if (RayCrossings(sbp.Node[0], other) % 2 != 0) isOutside = !isOutside;
+    }
+    outside.push_back(isOutside);
+  }
+  return outside;
+}
+
+// Letters as one group holds them: rows of square rings (an outer contour and its hole),
+// every other letter overlapping its neighbour, inside a frame that spans them all and
+// comes last.
+TOneShapeData GroupedLetters() {
+  TOneShapeData shape;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      const double left = column * 12 - (column % 2) * 3, bottom = row * 15;
+      shape.Sbp.push_back(testing::SubpathFromText(Square(left, bottom, 10)));
+      shape.Sbp.push_back(testing::SubpathFromText(Square(left + 3, bottom + 3, 4)));
+    }
+  }
+  shape.Sbp.push_back(testing::SubpathFromText("M 5,5 L 30,40 L 60,5"));  // open: counts for nothing
+  shape.Sbp.push_back(testing::SubpathFromText(Square(-5, -5, 90)));
+  shape.SbpCount = static_cast<std::int32_t>(shape.Sbp.size());
+  return shape;
+}
+
+TEST_F(OuterContours, TheSweepFindsWhatTestingAllPairsFinds) {
+  struct TLayout {
+    std::string name;
+    TOneShapeData shape;
+  };
+  const TLayout layouts[] = {
+      {"Nested", ShapeFromTexts({Square(30, 30, 40), Square(0, 0, 100), Square(20, 20, 60), Square(10, 10, 80)})},
+      // The triangle's box starts where the square's ends; its first node, on the square's
+      // right edge, lies inside it.
+      {"BoxesThatOnlyTouch", ShapeFromTexts({"M 10,5 L 20,0 L 20,10 Z", Square(0, 0, 10)})},
+      {"SameLeftEdges", ShapeFromTexts({Square(0, 0, 30), Square(0, 10, 5), Square(0, 0, 10), Square(1, 1, 2)})},
+      // A long thin contour reaching over many others, and one inside its right end.
+      {"ALongContourStaysInTheSweep",
+       ShapeFromTexts({"M 0,0 L 200,0 L 200,20 L 0,20 Z", Square(20, 30, 5), Square(60, 30, 5), Square(190, 5, 5)})},
+      // The triangle's first node lies inside the square, its box starts left of it.
+      {"FirstNodeRightOfItsBoxEdge", ShapeFromTexts({Square(10, 0, 10), "M 15,5 L 0,0 L 0,10 Z"})},
+      {"OverlappingRings", ShapeFromTexts({Square(0, 0, 20), Square(5, 5, 10), Square(12, 8, 20), Square(17, 13, 10)})},
+      {"GroupedLetters", GroupedLetters()},
+  };
+  for (const TLayout& layout : layouts) {
+    StoreShapes({layout.shape});
+    CollectShapeDataDivBezier(5, 0.001);
+    EXPECT_EQ(Outside(0), OutsideByAllPairs(clD.Shape[0])) << layout.name;
+  }
+}
+
+TEST_F(OuterContours, ABoxThatOnlyTouchesAnotherStillCounts) {
+  StoreShapes({ShapeFromTexts({"M 10,5 L 20,0 L 20,10 Z", Square(0, 0, 10)})});
+  CollectShapeDataDivBezier(5, 0.001);
+  EXPECT_EQ(Outside(0), (std::vector<bool>{false, true}));
+}
+
 }  // namespace
 }  // namespace vexa::CollectorForm
