@@ -92,9 +92,9 @@ int RunCommand(const TOptions& options, std::vector<TAction> actions, const svg:
 }
 
 int Save(const svg::TSvgFile& file, const std::string& path, TConsole& console) {
-  std::string error;
-  if (file.Save(path, error)) return kExitOk;
-  console.Error("cannot write " + path + ": " + error);
+  const svg::SvgResult saved = file.Save(path);
+  if (saved) return kExitOk;
+  console.Error("cannot write " + path + ": " + saved.message);
   return kExitFailure;
 }
 
@@ -120,10 +120,10 @@ int Run(const TOptions& options, TConsole& console) {
   if (options.Root) files::SetSettingsRoot(*options.Root);
   if (options.DecimalSeparator) locale::SetDecimalSeparator(*options.DecimalSeparator);
 
-  std::string error;
-  const std::unique_ptr<svg::TSvgFile> file = svg::TSvgFile::Load(options.Document, error);
+  svg::SvgResult loaded;
+  const std::unique_ptr<svg::TSvgFile> file = svg::TSvgFile::Load(options.Document, loaded);
   if (!file) {
-    console.Error("cannot read " + options.Document + ": " + error);
+    console.Error("cannot read " + options.Document + ": " + loaded.message);
     return kExitFailure;
   }
   if (!file->ReadWarning().empty()) console.Error(options.Document + ": " + file->ReadWarning());
