@@ -141,14 +141,51 @@ TEST(SvgFile, BadFilesGiveOneLineErrors) {
   EXPECT_EQ(error.message, "cannot open the file");
 }
 
-TEST(SvgFile, EntitiesExpandingPastTheReadersBudgetAreRefused) {
-  SvgResult error;
-  // References to a large entity that would come to 100 MB of path data.
+// References to a large entity that would come to 100 MB of path data.
+std::string ExpansionBomb() {
   std::string bomb = "<!DOCTYPE svg [<!ENTITY big \"" + std::string(500000, ' ') + "\">]>\n"
                      "<svg xmlns=\"http://www.w3.org/2000/svg\">";
   for (int i = 0; i < 200; ++i) bomb += "<path d=\"&big;M0 0 h1\"/>";
-  EXPECT_FALSE(TSvgFile::LoadFromText(bomb + "</svg>", "bomb.svg", error));
+  return bomb + "</svg>";
+}
+
+TEST(SvgFile, EntitiesExpandingPastTheReadersBudgetAreRefused) {
+  SvgResult error;
+  EXPECT_FALSE(TSvgFile::LoadFromText(ExpansionBomb(), "bomb.svg", error));
   EXPECT_EQ(error.message, "the file's entity references expand to more than 64 MiB");
+}
+
+TEST(SvgFile, ResultsNameTheKindOfFailureAndNeverKeepAnOldOne) {
+  const struct {
+    std::string text;
+    SvgStatus status;
+  } cases[] = {
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><rect", SvgStatus::Malformed},
+      {PointFile(R"svg(<rect width="1" height="1"/>)svg"), SvgStatus::Ok},
+      {"<html><body/></html>", SvgStatus::NotSvg},
+      {PointFile(""), SvgStatus::Ok},
+      {ExpansionBomb(), SvgStatus::OverLimit},
+      {PointFile(R"svg(<rect width="1e999" height="1"/>)svg"), SvgStatus::Ok},  // read, with a warning
+  };
+  // One result for every read: a read that succeeds after one that failed says so.
+  SvgResult result;
+  for (const auto& c : cases) {
+    const bool read = TSvgFile::LoadFromText(c.text, "file.svg", result) != nullptr;
+    EXPECT_EQ(result.status, c.status) << c.text.substr(0, 60);
+    EXPECT_EQ(read, c.status == SvgStatus::Ok) << c.text.substr(0, 60);
+    EXPECT_EQ(result.message.empty(), c.status == SvgStatus::Ok) << c.text.substr(0, 60);
+  }
+  TSvgFile::Load(std::filesystem::temp_directory_path() / "vexa-no-such-file.svg", result);
+  EXPECT_EQ(result.status, SvgStatus::FileUnreadable);
+
+  const TempFolder folder("status");
+  WriteText(folder / "blocker", "a file where a folder should be");
+  std::unique_ptr<TSvgFile> file = Read(kDrawing);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Save(folder / "blocker" / "sign.svg").status, SvgStatus::Unwritable);
+  const SvgResult saved = file->Save(folder / "sign.svg");
+  EXPECT_EQ(saved.status, SvgStatus::Ok);
+  EXPECT_EQ(saved.message, "");
 }
 
 TEST(SvgFile, WhatIsDrawableIsReadFromFilesWithBadParts) {
