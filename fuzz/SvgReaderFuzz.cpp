@@ -51,10 +51,10 @@ void ChangeLikeATool(vexa::document::TDocument& document) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::string error;
+  vexa::svg::SvgResult error;
   std::unique_ptr<vexa::svg::TSvgFile> file = vexa::svg::TSvgFile::LoadFromText(text, "fuzz.svg", error);
   if (!file) {
-    if (error.empty() || error.find('\n') != std::string::npos) __builtin_trap();
+    if (error.message.empty() || error.message.find('\n') != std::string::npos) __builtin_trap();
     return 0;
   }
   // An unchanged drawing always writes, and what it writes reads.

@@ -105,10 +105,10 @@ int RunCommand(const TOptions& options, std::vector<TAction> actions, const svg:
 }
 
 std::unique_ptr<svg::TSvgFile> LoadDocument(const TOptions& options, TConsole& console) {
-  std::string error;
+  svg::SvgResult loaded;
   if (!options.ReadsStandardInput()) {
-    std::unique_ptr<svg::TSvgFile> file = svg::TSvgFile::Load(options.Document, error);
-    if (!file) console.Error("cannot read " + options.Document + ": " + error);
+    std::unique_ptr<svg::TSvgFile> file = svg::TSvgFile::Load(options.Document, loaded);
+    if (!file) console.Error("cannot read " + options.Document + ": " + loaded.message);
     return file;
   }
   std::ostringstream text;
@@ -118,8 +118,8 @@ std::unique_ptr<svg::TSvgFile> LoadDocument(const TOptions& options, TConsole& c
     return nullptr;
   }
   // Like a drawing that was never saved, it has no file name.
-  std::unique_ptr<svg::TSvgFile> file = svg::TSvgFile::LoadFromText(text.str(), "", error);
-  if (!file) console.Error("cannot read standard input: " + error);
+  std::unique_ptr<svg::TSvgFile> file = svg::TSvgFile::LoadFromText(text.str(), "", loaded);
+  if (!file) console.Error("cannot read standard input: " + loaded.message);
   return file;
 }
 
@@ -144,9 +144,9 @@ int UnwrittenFilesStatus(TConsole& console) {
 }
 
 int Save(const svg::TSvgFile& file, const std::string& path, TConsole& console) {
-  std::string error;
-  if (file.Save(path, error)) return kExitOk;
-  console.Error("cannot write " + path + ": " + error);
+  const svg::SvgResult saved = file.Save(path);
+  if (saved) return kExitOk;
+  console.Error("cannot write " + path + ": " + saved.message);
   return kExitFailure;
 }
 

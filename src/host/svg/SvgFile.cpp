@@ -46,8 +46,13 @@ struct TSvgFile::TState {
 
 namespace {
 
-std::unique_ptr<TSvgFile::TState> StateFrom(XmlDocument xml, const std::string& filePath, std::string& error) {
-  std::optional<SvgReadResult> read = ReadSvg(xml, filePath, error);
+// The state of a file whose XML `loaded` tells how reading went; null with `result` set
+// when the XML or the drawing cannot be read.
+std::unique_ptr<TSvgFile::TState> StateFrom(XmlDocument xml, const XmlResult& loaded, const std::string& filePath,
+                                            SvgResult& result) {
+  result = FromXml(loaded);
+  if (!result) return nullptr;
+  std::optional<SvgReadResult> read = ReadSvg(xml, filePath, result);
   if (!read) return nullptr;
   return std::make_unique<TSvgFile::TState>(std::move(xml), std::move(*read));
 }
@@ -58,25 +63,19 @@ TSvgFile::TSvgFile(std::unique_ptr<TState> state) : state_(std::move(state)) {}
 
 TSvgFile::~TSvgFile() = default;
 
-std::unique_ptr<TSvgFile> TSvgFile::Load(const std::filesystem::path& path, std::string& error) {
+std::unique_ptr<TSvgFile> TSvgFile::Load(const std::filesystem::path& path, SvgResult& result) {
   XmlDocument xml;
-  if (const XmlResult result = xml.Load(path); !result) {
-    error = result.message;
-    return nullptr;
-  }
-  std::unique_ptr<TState> state = StateFrom(std::move(xml), path.string(), error);
+  const XmlResult loaded = xml.Load(path);
+  std::unique_ptr<TState> state = StateFrom(std::move(xml), loaded, path.string(), result);
   if (!state) return nullptr;
   return std::unique_ptr<TSvgFile>(new TSvgFile(std::move(state)));
 }
 
 std::unique_ptr<TSvgFile> TSvgFile::LoadFromText(std::string_view text, const std::string& filePath,
-                                                 std::string& error) {
+                                                 SvgResult& result) {
   XmlDocument xml;
-  if (const XmlResult result = xml.LoadFromMemory(text); !result) {
-    error = result.message;
-    return nullptr;
-  }
-  std::unique_ptr<TState> state = StateFrom(std::move(xml), filePath, error);
+  const XmlResult loaded = xml.LoadFromMemory(text);
+  std::unique_ptr<TState> state = StateFrom(std::move(xml), loaded, filePath, result);
   if (!state) return nullptr;
   return std::unique_ptr<TSvgFile>(new TSvgFile(std::move(state)));
 }
@@ -85,14 +84,14 @@ const std::shared_ptr<document::TDocument>& TSvgFile::Document() const { return 
 
 const std::string& TSvgFile::ReadWarning() const { return state_->read.warning; }
 
-bool TSvgFile::Save(const std::filesystem::path& path, std::string& error) const {
+SvgResult TSvgFile::Save(const std::filesystem::path& path) const {
+  std::string error;
   const std::optional<std::string> text = state_->Write(error);
-  if (!text) return false;
+  if (!text) return {SvgStatus::Unwritable, error};
   if (const files::TFileResult written = files::WriteFileAtomically(path, *text); !written) {
-    error = written.Reason();
-    return false;
+    return {SvgStatus::Unwritable, written.Reason()};
   }
-  return true;
+  return {};
 }
 
 std::string TSvgFile::SaveToText() const {

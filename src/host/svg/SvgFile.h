@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/svg/SvgResult.h"
+
 namespace vexa::document {
 class TDocument;
 class TItem;
@@ -16,13 +18,12 @@ namespace vexa::svg {
 
 class TSvgFile {
  public:
-  // Reads a file. On failure returns null and sets `error` to one line naming the
-  // reason (the caller adds the file name).
-  static std::unique_ptr<TSvgFile> Load(const std::filesystem::path& path, std::string& error);
+  // Reads a file; `result` says how it went. On failure returns null, and the result's
+  // message is one line naming the reason (the caller adds the file name).
+  static std::unique_ptr<TSvgFile> Load(const std::filesystem::path& path, SvgResult& result);
   // Reads SVG text; `filePath` becomes the document's file path.
-  static std::unique_ptr<TSvgFile> LoadFromText(std::string_view text,
-                                                const std::string& filePath,
-                                                std::string& error);
+  static std::unique_ptr<TSvgFile> LoadFromText(std::string_view text, const std::string& filePath,
+                                                SvgResult& result);
   ~TSvgFile();
   TSvgFile(const TSvgFile&) = delete;
   TSvgFile& operator=(const TSvgFile&) = delete;
@@ -34,8 +35,9 @@ class TSvgFile {
   const std::string& ReadWarning() const;
 
   // Writes the document with every change, atomically (the target may be the file it
-  // was read from). False with `error` set when it cannot be written; the old file stays.
-  bool Save(const std::filesystem::path& path, std::string& error) const;
+  // was read from). Unwritable, with the reason, when it cannot be written; the old
+  // file stays.
+  SvgResult Save(const std::filesystem::path& path) const;
   // The text Save would write; empty when it cannot be written.
   std::string SaveToText() const;
 

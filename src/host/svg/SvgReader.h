@@ -37,7 +37,7 @@
 // in all (XmlLimits.h); `use` references followed at most kMaxUseDepth deep and, over the
 // whole file, through at most kMaxUseElements elements with kMaxUseAnchors anchors (a
 // `use` past them counts as empty: a box of no size at its position). Nesting itself is
-// bounded by the XML parser.
+// bounded by the XML parser. The limits are in ReadBudget.h.
 #pragma once
 
 #include <cstddef>
@@ -50,16 +50,12 @@
 #include "host/document/Item.h"
 #include "host/document/Layer.h"
 #include "host/svg/ComputedStyle.h"
+#include "host/svg/ReadBudget.h"
+#include "host/svg/SvgResult.h"
 #include "host/svg/Transform.h"
 #include "host/svg/XmlDocument.h"
 
 namespace vexa::svg {
-
-inline constexpr std::size_t kMaxItems = 1'000'000;
-inline constexpr std::size_t kMaxAnchors = 5'000'000;
-inline constexpr int kMaxUseDepth = 8;
-inline constexpr std::size_t kMaxUseElements = 100'000;
-inline constexpr std::size_t kMaxUseAnchors = 2'000'000;
 
 // What an element that became an item is to the writer.
 enum class ElementRole {
@@ -110,11 +106,11 @@ struct SvgReadResult {
   std::string warning;
 };
 
-// Reads the document of a parsed file; `filePath` becomes its file path. Empty, with
-// `error` set to one line, when the root is not an SVG `svg` element or the file is
-// past one of the limits. Elements that draw nothing, or whose geometry is not
-// finite, are not read (those that draw nothing for a refused number are counted in
-// `warning`); path data in error is read up to the error.
-std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& filePath, std::string& error);
+// Reads the document of a parsed file; `filePath` becomes its file path. `result` says
+// how it went: empty with NotSvg when the root is not an SVG `svg` element, with
+// OverLimit when the file is past one of the limits. Elements that draw nothing, or
+// whose geometry is not finite, are not read (those that draw nothing for a refused
+// number are counted in `warning`); path data in error is read up to the error.
+std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& filePath, SvgResult& result);
 
 }  // namespace vexa::svg

@@ -2,6 +2,7 @@
 // what went wrong. It tests true when the read succeeded.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace vexa::svg {
@@ -17,6 +18,8 @@ struct XmlResult {
   // One line saying what went wrong, with the line number for parse errors
   // ("line 3: Opening and ending tag mismatch: g line 2 and svg"); empty when Ok.
   std::string message;
+  // The line a parse error is on, from 1; 0 when the failure has no line.
+  std::size_t line = 0;
 
   explicit operator bool() const { return status == XmlStatus::Ok; }
 };

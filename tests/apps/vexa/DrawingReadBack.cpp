@@ -33,9 +33,9 @@ TMmBox AnchorBox(const TMmPath& path) {
 }
 
 TDrawing::TDrawing(const std::string& file) {
-  std::string error;
+  svg::SvgResult error;
   file_ = svg::TSvgFile::Load(file, error);
-  if (!file_) ADD_FAILURE() << "cannot read " << file << ": " << error;
+  if (!file_) ADD_FAILURE() << "cannot read " << file << ": " << error.message;
 }
 
 TDrawing::~TDrawing() = default;

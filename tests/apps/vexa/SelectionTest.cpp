@@ -25,9 +25,9 @@ const char* const kLayers = R"(<svg xmlns="http://www.w3.org/2000/svg"
 class SelectionTest : public ::testing::Test {
  protected:
   SelectionTest() {
-    std::string error;
+    svg::SvgResult error;
     file = svg::TSvgFile::LoadFromText(kLayers, "layers.svg", error);
-    EXPECT_TRUE(file) << error;
+    EXPECT_TRUE(file) << error.message;
   }
 
   // The ids of the selected items, in selection order.

@@ -50,9 +50,9 @@ const std::string kDrawing = PointFile(R"svg(<rect id="r" x="10" y="10" width="2
 TEST(SvgFile, LoadReadsTheFileAndNamesItTheDocumentsPath) {
   const TempFolder folder("load");
   WriteText(folder / "sign.svg", kDrawing);
-  std::string error;
+  SvgResult error;
   std::unique_ptr<TSvgFile> file = TSvgFile::Load(folder / "sign.svg", error);
-  ASSERT_TRUE(file) << error;
+  ASSERT_TRUE(file) << error.message;
   EXPECT_EQ(file->Document()->aiFS(), (folder / "sign.svg").string());
   EXPECT_TRUE(file->FindById("r"));
   EXPECT_FALSE(file->FindById("nothing"));
@@ -63,15 +63,17 @@ TEST(SvgFile, SaveCanWriteOverTheFileItWasReadFrom) {
   const TempFolder folder("over");
   const std::filesystem::path path = folder / "sign.svg";
   WriteText(path, kDrawing);
-  std::string error;
+  SvgResult error;
   std::unique_ptr<TSvgFile> file = TSvgFile::Load(path, error);
-  ASSERT_TRUE(file) << error;
+  ASSERT_TRUE(file) << error.message;
   ItemWithId(*file, "r")->SetPosition({0, 100});
-  ASSERT_TRUE(file->Save(path, error)) << error;
+  error = file->Save(path);
+  ASSERT_TRUE(error) << error.message;
   EXPECT_EQ(ReadText(path), file->SaveToText());
   EXPECT_THAT(ReadText(path), ::testing::HasSubstr(R"svg(transform="matrix(1 0 0 1 -10 -10)")svg"));
   // Saving again writes the same: the changes are not applied twice.
-  ASSERT_TRUE(file->Save(path, error)) << error;
+  error = file->Save(path);
+  ASSERT_TRUE(error) << error.message;
   EXPECT_EQ(ReadText(path), file->SaveToText());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / ""), std::filesystem::directory_iterator()), 1);
 }
@@ -80,13 +82,14 @@ TEST(SvgFile, AFailedSaveKeepsTheOldFile) {
   const TempFolder folder("fail");
   WriteText(folder / "sign.svg", kDrawing);
   WriteText(folder / "blocker", "a file where a folder should be");
-  std::string error;
+  SvgResult error;
   std::unique_ptr<TSvgFile> file = TSvgFile::Load(folder / "sign.svg", error);
-  ASSERT_TRUE(file) << error;
+  ASSERT_TRUE(file) << error.message;
   ItemWithId(*file, "r")->Delete();
-  EXPECT_FALSE(file->Save(folder / "blocker" / "sign.svg", error));
-  EXPECT_EQ(error, "Not a directory");
-  EXPECT_FALSE(file->Save(folder / "", error));  // a folder
+  error = file->Save(folder / "blocker" / "sign.svg");
+  EXPECT_FALSE(error);
+  EXPECT_EQ(error.message, "Not a directory");
+  EXPECT_FALSE(file->Save(folder / ""));  // a folder
   EXPECT_EQ(ReadText(folder / "blocker"), "a file where a folder should be");
   EXPECT_EQ(ReadText(folder / "sign.svg"), kDrawing);
 }
@@ -128,24 +131,61 @@ TEST(SvgFile, BadFilesGiveOneLineErrors) {
       {BillionLaughs(), "line 1: entity references loop or expand too much"},
   };
   for (const BadFile& c : cases) {
-    std::string error;
+    SvgResult error;
     EXPECT_FALSE(TSvgFile::LoadFromText(c.text, "bad.svg", error)) << c.text.substr(0, 40);
-    EXPECT_EQ(error, c.error) << c.text.substr(0, 40);
-    EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_EQ(error.message, c.error) << c.text.substr(0, 40);
+    EXPECT_EQ(error.message.find('\n'), std::string::npos);
   }
-  std::string error;
+  SvgResult error;
   EXPECT_FALSE(TSvgFile::Load(std::filesystem::temp_directory_path() / "vexa-no-such-file.svg", error));
-  EXPECT_EQ(error, "cannot open the file");
+  EXPECT_EQ(error.message, "cannot open the file");
 }
 
-TEST(SvgFile, EntitiesExpandingPastTheReadersBudgetAreRefused) {
-  std::string error;
-  // References to a large entity that would come to 100 MB of path data.
+// References to a large entity that would come to 100 MB of path data.
+std::string ExpansionBomb() {
   std::string bomb = "<!DOCTYPE svg [<!ENTITY big \"" + std::string(500000, ' ') + "\">]>\n"
                      "<svg xmlns=\"http://www.w3.org/2000/svg\">";
   for (int i = 0; i < 200; ++i) bomb += "<path d=\"&big;M0 0 h1\"/>";
-  EXPECT_FALSE(TSvgFile::LoadFromText(bomb + "</svg>", "bomb.svg", error));
-  EXPECT_EQ(error, "the file's entity references expand to more than 64 MiB");
+  return bomb + "</svg>";
+}
+
+TEST(SvgFile, EntitiesExpandingPastTheReadersBudgetAreRefused) {
+  SvgResult error;
+  EXPECT_FALSE(TSvgFile::LoadFromText(ExpansionBomb(), "bomb.svg", error));
+  EXPECT_EQ(error.message, "the file's entity references expand to more than 64 MiB");
+}
+
+TEST(SvgFile, ResultsNameTheKindOfFailureAndNeverKeepAnOldOne) {
+  const struct {
+    std::string text;
+    SvgStatus status;
+  } cases[] = {
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><rect", SvgStatus::Malformed},
+      {PointFile(R"svg(<rect width="1" height="1"/>)svg"), SvgStatus::Ok},
+      {"<html><body/></html>", SvgStatus::NotSvg},
+      {PointFile(""), SvgStatus::Ok},
+      {ExpansionBomb(), SvgStatus::OverLimit},
+      {PointFile(R"svg(<rect width="1e999" height="1"/>)svg"), SvgStatus::Ok},  // read, with a warning
+  };
+  // One result for every read: a read that succeeds after one that failed says so.
+  SvgResult result;
+  for (const auto& c : cases) {
+    const bool read = TSvgFile::LoadFromText(c.text, "file.svg", result) != nullptr;
+    EXPECT_EQ(result.status, c.status) << c.text.substr(0, 60);
+    EXPECT_EQ(read, c.status == SvgStatus::Ok) << c.text.substr(0, 60);
+    EXPECT_EQ(result.message.empty(), c.status == SvgStatus::Ok) << c.text.substr(0, 60);
+  }
+  TSvgFile::Load(std::filesystem::temp_directory_path() / "vexa-no-such-file.svg", result);
+  EXPECT_EQ(result.status, SvgStatus::FileUnreadable);
+
+  const TempFolder folder("status");
+  WriteText(folder / "blocker", "a file where a folder should be");
+  std::unique_ptr<TSvgFile> file = Read(kDrawing);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Save(folder / "blocker" / "sign.svg").status, SvgStatus::Unwritable);
+  const SvgResult saved = file->Save(folder / "sign.svg");
+  EXPECT_EQ(saved.status, SvgStatus::Ok);
+  EXPECT_EQ(saved.message, "");
 }
 
 TEST(SvgFile, WhatIsDrawableIsReadFromFilesWithBadParts) {

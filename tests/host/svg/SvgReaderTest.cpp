@@ -620,9 +620,9 @@ TEST(SvgReader, RecordsWhatTheWriterNeeds) {
   ASSERT_TRUE(xml.LoadFromMemory(PointFile(R"svg(<g id="g" fill="red" transform="translate(1 2)">
       <path id="p" d="M0 0 H5 V5 Z M1 1 H2 V2 Z" transform="scale(2)"/><rect id="bad" transform="oops" width="1" height="1"/>
       <svg id="inner" width="10" height="10"/></g>)svg")));
-  std::string error;
+  SvgResult error;
   std::optional<SvgReadResult> read = ReadSvg(xml, "x.svg", error);
-  ASSERT_TRUE(read) << error;
+  ASSERT_TRUE(read) << error.message;
   const ReadElement& group = read->elements.at(read->ids.at("g"));
   EXPECT_EQ(group.role, ElementRole::Group);
   EXPECT_EQ(group.parentToDocument, (Transform{1, 0, 0, -1, 0, 100}));

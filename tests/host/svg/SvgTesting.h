@@ -34,9 +34,9 @@ inline std::string PointFile(std::string_view body, double width = 200, double h
 
 // The file read from `text`; fails the test (and returns null) when it cannot be read.
 inline std::unique_ptr<TSvgFile> Read(std::string_view text) {
-  std::string error;
+  SvgResult error;
   std::unique_ptr<TSvgFile> file = TSvgFile::LoadFromText(text, "drawing.svg", error);
-  EXPECT_TRUE(file) << error;
+  EXPECT_TRUE(file) << error.message;
   return file;
 }
 

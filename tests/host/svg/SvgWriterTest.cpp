@@ -480,9 +480,9 @@ TEST(SvgWriter, NewGeometryUnderASingularTransformIsAnError) {
   std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(<g transform="scale(0)"><path id="p" d="M0 0 L1 1"/></g>)svg"));
   ASSERT_TRUE(file);
   ItemWithId(*file, "p")->SetEntirePath({{1, 2}, {3, 4}});
-  std::string error;
-  EXPECT_FALSE(file->Save(std::filesystem::temp_directory_path() / "vexa-never-written.svg", error));
-  EXPECT_EQ(error, "a reshaped object cannot be written: the transform of the group around it cannot be inverted");
+  const SvgResult error = file->Save(std::filesystem::temp_directory_path() / "vexa-never-written.svg");
+  EXPECT_FALSE(error);
+  EXPECT_EQ(error.message, "a reshaped object cannot be written: the transform of the group around it cannot be inverted");
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "vexa-never-written.svg"));
   EXPECT_EQ(file->SaveToText(), "");
 }
