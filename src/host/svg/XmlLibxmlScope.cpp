@@ -37,8 +37,10 @@ void Collect(void* context, xmlErrorPtr error) noexcept {
       std::strstr(error->message, "Huge input lookup") != nullptr) {
     self->hugeLookup = true;
   }
-  std::string& slot = error->level == XML_ERR_FATAL ? self->firstFatal : self->firstError;
+  const bool fatal = error->level == XML_ERR_FATAL;
+  std::string& slot = fatal ? self->firstFatal : self->firstError;
   if (!slot.empty()) return;
+  (fatal ? self->firstFatalLine : self->firstErrorLine) = error->line > 0 ? static_cast<std::size_t>(error->line) : 0;
   try {
     slot = Describe(*error);
   } catch (const std::bad_alloc&) {
@@ -56,6 +58,12 @@ std::string ErrorCollector::Message() const {
   if (!firstFatal.empty()) return firstFatal;
   if (!firstError.empty()) return firstError;
   return "the text is not well-formed XML";
+}
+
+std::size_t ErrorCollector::Line() const {
+  if (!firstFatal.empty()) return firstFatalLine;
+  if (!firstError.empty()) return firstErrorLine;
+  return 0;
 }
 
 LibxmlScope::LibxmlScope(ErrorCollector* collector)

@@ -3,6 +3,7 @@
 // whatever the parser's options.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct _xmlError;
@@ -15,12 +16,17 @@ namespace vexa::svg {
 struct ErrorCollector {
   std::string firstFatal;
   std::string firstError;
+  // The lines they are on (from 1; 0 for none).
+  std::size_t firstFatalLine = 0;
+  std::size_t firstErrorLine = 0;
   // The whole-buffer reader gave up on a long lookahead that the push parser manages.
   bool hugeLookup = false;
 
   bool HasErrors() const { return !firstFatal.empty() || !firstError.empty(); }
   // The first fatal error, else the first error, else a general line.
   std::string Message() const;
+  // The line of the error Message() names; 0 when it names none.
+  std::size_t Line() const;
 };
 
 // While it lives, errors go to `collector` and nowhere else, and no external entity or

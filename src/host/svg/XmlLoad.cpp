@@ -68,7 +68,7 @@ XmlResult XmlDocumentData::Parse(std::string_view text) {
     errors = ErrorCollector{};
     parsed = ParsePushed(text, errors);
   }
-  if (parsed == nullptr) return {XmlStatus::Malformed, errors.Message()};
+  if (parsed == nullptr) return {XmlStatus::Malformed, errors.Message(), errors.Line()};
   doc = parsed;
   doc->_private = &ledger;
   hadDeclaration = StartsWithDeclaration(text);

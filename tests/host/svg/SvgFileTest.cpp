@@ -178,6 +178,11 @@ TEST(SvgFile, ResultsNameTheKindOfFailureAndNeverKeepAnOldOne) {
   TSvgFile::Load(std::filesystem::temp_directory_path() / "vexa-no-such-file.svg", result);
   EXPECT_EQ(result.status, SvgStatus::FileUnreadable);
 
+  // A parse error names its line in the result as well as in the message.
+  TSvgFile::LoadFromText("<svg xmlns=\"http://www.w3.org/2000/svg\">\n<g>\n</svg>", "file.svg", result);
+  EXPECT_EQ(result.status, SvgStatus::Malformed);
+  EXPECT_EQ(result.line, 3u);
+
   const TempFolder folder("status");
   WriteText(folder / "blocker", "a file where a folder should be");
   std::unique_ptr<TSvgFile> file = Read(kDrawing);

@@ -22,6 +22,15 @@ struct BadInput {
   std::string_view message;
 };
 
+TEST(XmlDocument, AParseErrorKeepsItsLineApartFromTheMessage) {
+  XmlDocument document;
+  const XmlResult result = document.LoadFromMemory("<svg>\n<g>\n\n</svg>");
+  EXPECT_EQ(result.line, 4u);
+  EXPECT_THAT(result.message, testing::StartsWith("line 4: "));
+  EXPECT_EQ(document.LoadFromMemory("").line, 1u);
+  EXPECT_EQ(document.LoadFromMemory("<svg/>").line, 0u);
+}
+
 TEST(XmlDocument, BadInputGivesOneLineErrors) {
   const BadInput cases[] = {
       {"", "line 1: Document is empty"},
