@@ -9,6 +9,7 @@ packages=(
   libxml2-dev libcli11-dev
   clang libclang-rt-14-dev
   libagg-dev
+  python3 inkscape xvfb xauth libxml2-utils
 )
 
 missing=()
