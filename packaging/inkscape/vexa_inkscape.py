@@ -81,14 +81,13 @@ def check_radio(name):
     return set_control(name, 1)
 
 
-# Each tool: its Vexa command, whether its result is a report to show, the Inkscape
-# parameters its .inx offers, and the actions that act on its window as the user would.
+# Each tool, by its vexa command: whether its result is a report to show, the Inkscape
+# parameters its .inx offers, and the actions that work its window as the user would.
 class Tool:
-    def __init__(self, command, reports=False, params=(), actions=None):
-        self.command = command
+    def __init__(self, reports=False, params=(), actions=None):
         self.reports = reports
         self.params = params
-        self.actions = actions or (lambda params, ids: [])
+        self.actions = actions or (lambda params: [])
 
 
 def number(name):
@@ -99,7 +98,7 @@ def choice(name, *values):
     return (name, {"choices": values})
 
 
-def weeding_actions(p, ids):
+def weeding_actions(p):
     # A field that its radio button disables refuses input, so the mode comes first,
     # then the spacing, then the one field that mode uses.
     if p.mode == "quantity":
@@ -110,71 +109,69 @@ def weeding_actions(p, ids):
             set_numbers(p, "LH") + amount)
 
 
-def cropmarks_actions(p, ids):
+def cropmarks_actions(p):
     # "Roland" disables the arm lengths, yet still uses them: they are typed with
     # "Standart" chosen, as a user would, and the method is chosen last.
     return (set_control("Method", 0) + set_numbers(p, "PL", "PR", "PB", "PT", "PW", "PH") +
             set_control("Method", p.Method))
 
 
-def align_actions(p, ids):
+def align_actions(p):
     if p.tab == "distribute":
         return (set_numbers(p, "T_PanelDistrOffset") +
                 ["--click", "T_PanelDistrBH" if p.direction == "horizontal" else "T_PanelDistrBV"])
     return ["--click", "T_PanelSB%s" % p.button]
 
 
-def setsize_actions(p, ids):
+def setsize_actions(p):
     radio = "T_PanelSetSizeMax" if p.size == "maximum" else "T_PanelSetSizeMin"
     button = {"width": "T_PanelSetSizeWB", "height": "T_PanelSetSizeHB",
               "both": "T_PanelSetSizeWHB"}[p.dimension]
     return check_radio(radio) + ["--click", button]
 
 
-def replace_actions(p, ids):
+def replace_actions(p):
     # The first selected object is the master; the others are replaced by its copies.
-    if not ids:
+    if not p.ids:
         return ["--click", "SpeedButton2", "--click", "SpeedButton3"]
-    return ["--select", selection(ids[:1]), "--click", "SpeedButton2",
-            "--select", selection(ids[1:]), "--click", "SpeedButton3"]
+    return ["--select", selection(p.ids[:1]), "--click", "SpeedButton2",
+            "--select", selection(p.ids[1:]), "--click", "SpeedButton3"]
 
 
 TOOLS = {
-    "length": Tool("length", reports=True),
-    "area": Tool("area", reports=True),
-    "cost": Tool("cost", reports=True),
-    "align": Tool("align", reports=True,
+    "length": Tool(reports=True),
+    "area": Tool(reports=True),
+    "cost": Tool(reports=True),
+    "align": Tool(reports=True,
                   params=[choice("tab", "align", "distribute"),
                           choice("button", *[str(n) for n in range(1, 34)]),
                           choice("direction", "horizontal", "vertical"),
                           number("T_PanelDistrOffset")],
                   actions=align_actions),
-    "setsize": Tool("setsize", reports=True,
+    "setsize": Tool(reports=True,
                     params=[choice("dimension", "width", "height", "both"),
                             choice("size", "maximum", "minimum")],
                     actions=setsize_actions),
-    "replace": Tool("replace", reports=True, actions=replace_actions),
-    "bbox": Tool("bbox", params=[number("VexaNumericEdit1")],
-                 actions=lambda p, ids: set_numbers(p, "VexaNumericEdit1")),
-    "weeding": Tool("weeding",
-                    params=[choice("Method", "0", "1", "2"), number("LW"), number("LH"),
+    "replace": Tool(reports=True, actions=replace_actions),
+    "bbox": Tool(params=[number("VexaNumericEdit1")],
+                 actions=lambda p: set_numbers(p, "VexaNumericEdit1")),
+    "weeding": Tool(params=[choice("Method", "0", "1", "2"), number("LW"), number("LH"),
                             choice("mode", "quantity", "fill"), number("LC"), number("LF")],
                     actions=weeding_actions),
-    "grid": Tool("grid", params=[number("GW"), number("GH"), number("GC"), number("GR")],
-                 actions=lambda p, ids: set_numbers(p, "GW", "GH", "GC", "GR")),
-    "cropmarks": Tool("cropmarks",
-                      params=[choice("Method", "0", "1")] +
+    "grid": Tool(params=[number("GW"), number("GH"), number("GC"), number("GR")],
+                 actions=lambda p: set_numbers(p, "GW", "GH", "GC", "GR")),
+    "cropmarks": Tool(params=[choice("Method", "0", "1")] +
                              [number(n) for n in ("PL", "PR", "PB", "PT", "PW", "PH")],
                       actions=cropmarks_actions),
-    "about": Tool("about", reports=True),
+    "about": Tool(reports=True),
 }
 
 
 def parse_arguments(argv):
     first = argparse.ArgumentParser(add_help=False)
     first.add_argument("--command", required=True, choices=sorted(TOOLS))
-    known, _ = first.parse_known_args(argv)
-    tool = TOOLS[known.command]
+    command = first.parse_known_args(argv)[0].command
+    tool = TOOLS[command]
 
     parser = argparse.ArgumentParser(prog="vexa_inkscape.py")
     parser.add_argument("--command", required=True)
@@ -184,13 +181,12 @@ def parse_arguments(argv):
     for name, options in tool.params:
         parser.add_argument("--" + name, required=True, **options)
     parser.add_argument("document")
-    return tool, parser.parse_args(argv)
+    return command, tool, parser.parse_args(argv)
 
 
 def real_windows_available():
-    """Hook for vexa's real windows (--gui): when vexa can show them and a display is
-    there, the reporting tools open their windows instead of printing them. vexa has no
-    --gui yet, so they print."""
+    """Hook for vexa's real windows (--gui), which the reporting tools are to open in
+    place of their printed report when a display is there. vexa has no --gui yet."""
     return False
 
 
@@ -207,24 +203,24 @@ def selection(ids):
     return ",".join(ids)
 
 
-def vexa_arguments(tool, params, output):
-    if tool.command == "about":
+def vexa_arguments(command, tool, params, output):
+    if command == "about":
         return ["--version"]  # the about window is modal and not printed; its version is
-    arguments = [tool.command, params.document, "-o", output]
+    arguments = [command, params.document, "-o", output]
     if params.ids:
         arguments += ["--select", selection(params.ids)]
-    arguments += tool.actions(params, params.ids)
+    arguments += tool.actions(params)
     if tool.reports and real_windows_available():
         arguments.append("--gui")
     return arguments
 
 
 def run(argv):
-    tool, params = parse_arguments(argv)
+    command, tool, params = parse_arguments(argv)
     vexa = find_vexa()
     with tempfile.TemporaryDirectory(prefix="vexa-inkscape-") as folder:
         output = os.path.join(folder, "document.svg")
-        arguments = vexa_arguments(tool, params, output)
+        arguments = vexa_arguments(command, tool, params, output)
         try:
             # One stream keeps vexa's messages where they came among the windows.
             done = subprocess.run([vexa] + arguments, stdin=subprocess.DEVNULL,
@@ -235,7 +231,7 @@ def run(argv):
         if done.returncode != 0:
             return done.returncode
         # About leaves the document alone; Inkscape still reads one back.
-        result = params.document if tool.command == "about" else output
+        result = params.document if command == "about" else output
         with open(result, "rb") as document:
             shutil.copyfileobj(document, sys.stdout.buffer)
     return 0

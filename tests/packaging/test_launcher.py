@@ -105,13 +105,17 @@ class ArrangeTest(ExtensionTest):
         self.assertTrue(all(e.get("transform") is None for e in result.root().iter() if e.get("id") in ("a", "b", "c")))
 
     def test_distribute_lays_the_selection_out_at_the_distance(self):
-        params = [("tab", "distribute"), ("button", "1"), ("direction", "horizontal"),
-                  ("T_PanelDistrOffset", "5")]
-        result = self.run_ok("align", self.document(SIZES), ids=["w10", "w20", "w30"], params=params)
-        lefts = [transformed_rect(result.element(id))[0] for id in ("w10", "w20", "w30")]
-        for left, expected in zip(lefts, (10, 25, 50)):
-            self.assertAlmostEqual(left, expected, places=3)
-        self.assertEqual(self.home.settings("Align")["T_PanelDistrOffset"], "5")
+        # Widths 10, 20 and 30 mm from x = 10 mm; a negative distance overlaps them.
+        for distance, lefts in (("5", (10, 25, 50)), ("-2.5", (10, 17.5, 35))):
+            with self.subTest(distance=distance):
+                params = [("tab", "distribute"), ("button", "1"), ("direction", "horizontal"),
+                          ("T_PanelDistrOffset", distance)]
+                result = self.run_ok("align", self.document(SIZES), ids=["w10", "w20", "w30"], params=params)
+                for id, expected in zip(("w10", "w20", "w30"), lefts):
+                    left, top, _, _ = transformed_rect(result.element(id))
+                    self.assertAlmostEqual(left, expected, places=3)
+                    self.assertAlmostEqual(top, 10, places=3)
+                self.assertEqual(self.home.settings("Align")["T_PanelDistrOffset"], distance)
 
     def test_set_size_sets_widths_or_heights_to_the_largest_or_smallest(self):
         cases = [
