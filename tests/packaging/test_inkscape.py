@@ -1,6 +1,7 @@
 """The installed extension run by the real Inkscape, headless under Xvfb, through its
 actions: a selection, the bounding-box and grid extensions, and the export."""
 
+import glob
 import os
 import shutil
 import signal
@@ -9,14 +10,15 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from extension import SAMPLE, SOURCE_DIR, SVG, bounds, subpaths
+from extension import PACKAGE_DIR, SAMPLE, SOURCE_DIR, SVG, bounds, subpaths
 
 MISSING = [program for program in ("inkscape", "xvfb-run") if not shutil.which(program)]
 
 
 def private_environment(home):
     """Inkscape's and Vexa's folders inside home, so the user's own stay untouched."""
-    environment = {"HOME": home, "PATH": os.environ.get("PATH", ""), "LANG": "C"}
+    # Inkscape stops listing its actions at the first that is not ASCII without UTF-8.
+    environment = {"HOME": home, "PATH": os.environ.get("PATH", ""), "LANG": "C.UTF-8"}
     for variable, folder in (("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
                              ("XDG_CACHE_HOME", ".cache"), ("XDG_RUNTIME_DIR", "run")):
         environment[variable] = os.path.join(home, folder)
@@ -43,22 +45,41 @@ def run(arguments, environment, timeout):
 @unittest.skipIf(MISSING, "Inkscape cannot be run: %s not installed (scripts/setup.sh installs "
                           "inkscape and xvfb)" % " and ".join(MISSING))
 class InkscapeTest(unittest.TestCase):
-    def test_bounding_box_and_grid_inside_inkscape(self):
-        home = tempfile.mkdtemp(prefix="vexa-inkscape-test-")
-        self.addCleanup(shutil.rmtree, home)
-        environment = private_environment(home)
+    @classmethod
+    def setUpClass(cls):
+        cls.home = tempfile.mkdtemp(prefix="vexa-inkscape-test-")
+        cls.environment = private_environment(cls.home)
         status, output = run([os.path.join(SOURCE_DIR, "scripts", "install-inkscape.sh")],
-                             environment, timeout=600)
-        self.assertEqual(status, 0, output)
+                             cls.environment, timeout=600)
+        if status != 0:
+            shutil.rmtree(cls.home)
+            raise AssertionError("install-inkscape.sh failed:\n" + output)
 
-        document = os.path.join(home, "sign.svg")
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.home)
+
+    def inkscape(self, *arguments):
+        status, output = run(["xvfb-run", "-a", "inkscape", "--with-gui", *arguments],
+                             self.environment, timeout=120)
+        self.assertEqual(status, 0, output)
+        return output
+
+    def test_inkscape_loads_every_extension(self):
+        # Inkscape leaves out an .inx it cannot read without a word: its action is missing.
+        listed = self.inkscape("--batch-process", "--action-list")
+        for path in glob.glob(os.path.join(PACKAGE_DIR, "*.inx")):
+            command = os.path.basename(path)[len("vexa_"):-len(".inx")]
+            with self.subTest(command):
+                self.assertRegex(listed, r"(?m)^org\.vexa\.%s\.noprefs\s*:" % command)
+
+    def test_bounding_box_and_grid_inside_inkscape(self):
+        document = os.path.join(self.home, "sign.svg")
         shutil.copy(SAMPLE, document)
-        exported = os.path.join(home, "exported.svg")
+        exported = os.path.join(self.home, "exported.svg")
         actions = ["select-by-id:logo,letter-A", "org.vexa.bbox.noprefs", "org.vexa.grid.noprefs",
                    "export-filename:" + exported, "export-do"]
-        status, output = run(["xvfb-run", "-a", "inkscape", "--with-gui", "--batch-process",
-                              "--actions=" + ";".join(actions), document], environment, timeout=120)
-        self.assertEqual(status, 0, output)
+        output = self.inkscape("--batch-process", "--actions=" + ";".join(actions), document)
         self.assertTrue(os.path.isfile(exported), output)
 
         root = ElementTree.parse(exported).getroot()
