@@ -22,8 +22,7 @@ if ! command -v inkscape >/dev/null; then
   echo "install-inkscape.sh: inkscape is not installed (scripts/setup.sh installs it)" >&2
   exit 1
 fi
-data_dir=$(inkscape --user-data-directory 2>/dev/null)
-if [ -z "$data_dir" ]; then
+if ! data_dir=$(inkscape --user-data-directory 2>/dev/null) || [ -z "$data_dir" ]; then
   echo "install-inkscape.sh: inkscape --user-data-directory named no folder" >&2
   exit 1
 fi
