@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/widgets/Changes.h"
 #include "platform/widgets/Errors.h"
 #include "platform/widgets/Strings.h"
 
@@ -12,6 +13,7 @@ TComponent::TComponent(TComponent* owner) : owner_(owner) {
 }
 
 TComponent::~TComponent() {
+  NotifyChange(*this, {TChange::Destroyed});
   DestroyComponents();
   if (owner_) std::erase(owner_->components_, this);
   owner_ = nullptr;

@@ -106,7 +106,7 @@ class TControl : public TComponent {
   virtual int NonClientWidth() const { return 0; }
   virtual int NonClientHeight() const { return 0; }
   // Stores a text without counting it as a change (edits apply typed text this way).
-  void StoreText(std::string text) { text_ = std::move(text); }
+  void StoreText(std::string text);
   // This control as a window control, or null.
   virtual TWinControl* AsWinControl() { return nullptr; }
   // Moves the focus to nothing when it lies in this control; with `runHooks` the
