@@ -9,6 +9,7 @@ packages=(
   libxml2-dev libcli11-dev
   clang libclang-rt-14-dev
   libagg-dev
+  qt6-base-dev fonts-liberation
 )
 
 missing=()

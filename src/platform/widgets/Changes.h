@@ -26,6 +26,7 @@ enum class TChange {
   Rows,        // the rows of a list view; Items and Index tell how
   Position,    // a progress bar's range or position
   ActivePage,  // a page control's shown page
+  Focus,       // a window's focused control (ActiveControl)
   Timer,       // a timer was armed or stopped (the next due time may have moved)
   Destroyed,   // the component is being destroyed: compare it, never use it
 };

@@ -50,6 +50,7 @@ class TComboBox : public TWinControl {
   int SelLength() const { return field_.SelLength(); }
   void SelectAll() { field_.SelectAll(Text()); }
   int Caret() const { return field_.Caret(); }
+  int Anchor() const { return field_.Anchor(); }
   void SelectRange(int anchor, int caret) { field_.SelectRange(Text(), anchor, caret); }
 
   // The user picked item `index` from the list: ItemIndex, then Click() and Change().

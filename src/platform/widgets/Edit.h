@@ -35,8 +35,9 @@ class TEdit : public TWinControl {
   int SelLength() const { return field_.SelLength(); }
   void SetSelStart(int start) { field_.Select(Text(), start, 0); }
   void SetSelLength(int length) { field_.Select(Text(), field_.SelStart(), length); }
-  // The end of the selection that Shift+arrows move.
+  // The ends of the selection: the caret moves with Shift+arrows, the anchor stays.
   int Caret() const { return field_.Caret(); }
+  int Anchor() const { return field_.Anchor(); }
   // Selects from `anchor` to `caret` (a drag of the mouse over the text).
   void SelectRange(int anchor, int caret) { field_.SelectRange(Text(), anchor, caret); }
   // Selects the word at `position` (a double-click on the text; see TTextField).

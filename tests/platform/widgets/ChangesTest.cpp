@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -34,6 +35,7 @@ class TRecorder : public TChangeObserver {
       case TChange::Rows: return "rows";
       case TChange::Position: return "position";
       case TChange::ActivePage: return "activepage";
+      case TChange::Focus: return "focus";
       case TChange::Timer: return "timer";
       case TChange::Destroyed: return "destroyed";
     }
@@ -55,6 +57,7 @@ using Lines = std::vector<std::string>;
 class ChangesTest : public WidgetsTest {
  protected:
   ChangesTest() {
+    form.SetName("Form1");
     edit = Place<TEdit>(form, "Edit1");
     edit->SetText("50");
     units = Place<TComboBox>(form, "ecUnits");
@@ -99,23 +102,25 @@ TEST_F(ChangesTest, EachKindOfChangeIsReportedAboutItsControl) {
   };
   const Case cases[] = {
       {"text by program", [&] { edit->SetText("7"); }, {"Edit1 text"}},
-      {"typed text", [&] { TypeText(*edit, "1"); }, {"Edit1 selection", "Edit1 text", "Edit1 selection"}},
+      {"typed text", [&] { TypeText(*edit, "1"); }, {"Form1 focus", "Edit1 selection", "Edit1 text", "Edit1 selection"}},
       {"caret key", [&] { PressKeyDown(form, VK_HOME); }, {"Edit1 selection"}},
+      {"focus moves", [&] { Focus(*units); }, {"Form1 focus"}},
+      {"focus is left", [&] { LeaveFocus(*units); }, {"Form1 focus"}},
       {"bounds", [&] { edit->SetBounds(1, 2, 3, 4); }, {"Edit1 bounds"}},
       {"visible", [&] { edit->SetVisible(false); }, {"Edit1 visible"}},
       {"enabled", [&] { edit->SetEnabled(false); }, {"Edit1 enabled"}},
       {"font", [&] { edit->SetFont(TFont{"Tahoma", 10}); }, {"Edit1 font"}},
-      {"combo selection", [&] { SelectItem(*units, 1); }, {"ecUnits itemindex", "ecUnits text"}},
+      {"combo selection", [&] { SelectItem(*units, 1); }, {"Form1 focus", "ecUnits itemindex", "ecUnits text"}},
       {"combo items", [&] { units->Items().Add("inch"); }, {"ecUnits items inserted 2"}},
-      {"check box", [&] { Click(*check); }, {"cbMarks checked"}},
-      {"radio group", [&] { Click(*radioB); }, {"rbB checked", "rbA checked"}},
+      {"check box", [&] { Click(*check); }, {"Form1 focus", "cbMarks checked"}},
+      {"radio group", [&] { Click(*radioB); }, {"Form1 focus", "rbB checked", "rbA checked"}},
       {"row added", [&] { list->Items().Add(); }, {"lvCost rows inserted 2"}},
       {"row caption", [&] { list->Items()[0]->SetCaption("first"); }, {"lvCost rows replaced 0"}},
       {"row sub-item", [&] { list->Items()[1]->SubItems().Add("12"); }, {"lvCost rows replaced 1"}},
-      {"row selected", [&] { SelectItem(*list, 1); }, {"lvCost itemindex"}},
+      {"row selected", [&] { SelectItem(*list, 1); }, {"Form1 focus", "lvCost itemindex"}},
       {"row deleted", [&] { list->Items().Delete(0); }, {"lvCost rows deleted 0"}},
       {"rows cleared", [&] { list->Items().Clear(); }, {"lvCost rows cleared -1"}},
-      {"check list item", [&] { CheckItem(*checks, 0, true); }, {"clbPrices checked replaced 0"}},
+      {"check list item", [&] { CheckItem(*checks, 0, true); }, {"Form1 focus", "clbPrices checked replaced 0"}},
       {"progress", [&] { progress->SetPosition(40); }, {"pbWork position"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Heard(c.action), c.expected) << c.name;
@@ -132,8 +137,8 @@ TEST_F(ChangesTest, WhatDoesNotChangeIsNotReported) {
     SelectItem(*units, units->ItemIndex() == -1 ? 0 : units->ItemIndex());
     SelectItem(*units, 0);
   });
-  // Only the first pick of the combo box changes something.
-  EXPECT_EQ(heard, (Lines{"ecUnits itemindex", "ecUnits text"}));
+  // Only the first pick of the combo box changes something (and focuses it).
+  EXPECT_EQ(heard, (Lines{"Form1 focus", "ecUnits itemindex", "ecUnits text"}));
 }
 
 TEST_F(ChangesTest, DeletingTheSelectedItemReportsTheListThenTheLostSelection) {
@@ -151,6 +156,17 @@ TEST_F(ChangesTest, ADestroyedControlSaysSoAndAnEndedScopeHearsNothing) {
   edit->SetText("1");
   EXPECT_EQ(recorder.heard, (Lines{"cbMarks destroyed"}));
   EXPECT_FALSE(HasChangeObservers());
+}
+
+TEST_F(ChangesTest, AWindowSaysItIsDestroyedBeforeItsControlsAndOnlyOnce) {
+  TForm& other = *new TForm(nullptr);
+  other.SetName("Other");
+  Place<TEdit>(other, "OtherEdit");
+  const Lines heard = Heard([&] { delete &other; });
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front(), "Other destroyed");  // while its controls are still whole
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "Other destroyed"), 1);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "OtherEdit destroyed"), 1);
 }
 
 TEST_F(ChangesTest, TimersReportWhenTheyStartAndStop) {

@@ -1,0 +1,49 @@
+// The makers of the mirrors of each kind of control, one source file per kind.
+#pragma once
+
+#include <memory>
+
+#include "platform/qt/Mirror.h"
+
+namespace vexa::widgets {
+class TBevel;
+class TButton;
+class TCheckBox;
+class TComboBox;
+class TEdit;
+class TForm;
+class TGroupBox;
+class TLabel;
+class TListView;
+class TPanel;
+class TProgressBar;
+class TRadioButton;
+}  // namespace vexa::widgets
+
+namespace vexa::qt {
+
+// A top-level window of the window's client size at its position, captioned as the
+// window; closing it by its title bar asks the model (CloseByTitleBar).
+std::unique_ptr<TMirror> MakeFormMirror(widgets::TForm& form);
+// A push button; a click is the driver's Click.
+std::unique_ptr<TMirror> MakeButtonMirror(widgets::TButton& button, QWidget* parent);
+// A label with the model's caption, alignment, word wrap and font colour.
+std::unique_ptr<TMirror> MakeLabelMirror(widgets::TLabel& label, QWidget* parent);
+// A line edit whose text, caret and selection the model keeps (TTextFieldBridge).
+std::unique_ptr<TMirror> MakeEditMirror(widgets::TEdit& edit, QWidget* parent);
+// A combo box; the user's pick is the driver's SelectItem, an editable box's text is a
+// model text field.
+std::unique_ptr<TMirror> MakeComboBoxMirror(widgets::TComboBox& comboBox, QWidget* parent);
+// A check box and a radio button; a click is the driver's Click, and the widget then
+// shows the state the model gives (radio groups are the model's, not Qt's).
+std::unique_ptr<TMirror> MakeCheckBoxMirror(widgets::TCheckBox& checkBox, QWidget* parent);
+std::unique_ptr<TMirror> MakeRadioButtonMirror(widgets::TRadioButton& radio, QWidget* parent);
+// Containers and decoration: a titled frame, a raised panel, a sunken frame or line.
+std::unique_ptr<TMirror> MakeGroupBoxMirror(widgets::TGroupBox& groupBox, QWidget* parent);
+std::unique_ptr<TMirror> MakePanelMirror(widgets::TPanel& panel, QWidget* parent);
+std::unique_ptr<TMirror> MakeBevelMirror(widgets::TBevel& bevel, QWidget* parent);
+// A list of rows with the model's columns; rows follow the model one by one.
+std::unique_ptr<TMirror> MakeListViewMirror(widgets::TListView& listView, QWidget* parent);
+std::unique_ptr<TMirror> MakeProgressBarMirror(widgets::TProgressBar& progress, QWidget* parent);
+
+}  // namespace vexa::qt
