@@ -2,6 +2,7 @@
 
 #include "platform/qt/FaceCore.h"
 #include "platform/qt/MirrorKinds.h"
+#include "platform/qt/Pictures.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Headless.h"
 
@@ -24,6 +25,11 @@ class TButtonMirror : public TMirror {
   void SyncState() override {
     PushButton()->setText(CaptionText(button_.Caption()));
     PushButton()->setDefault(button_.Default());
+    if (auto* bitButton = dynamic_cast<widgets::TBitBtn*>(&button_)) {
+      const QIcon glyph = GlyphIcon(bitButton->Glyph());
+      PushButton()->setIcon(glyph);
+      if (!glyph.isNull()) PushButton()->setIconSize(QSize(bitButton->Glyph().Width(), bitButton->Glyph().Height()));
+    }
   }
   bool WidgetUsesKey(const QKeyEvent& key) const override { return key.key() == Qt::Key_Space; }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/FaceCore.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -8,6 +9,7 @@
 
 #include "platform/qt/Mirrors.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Errors.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Screen.h"
@@ -49,12 +51,31 @@ TFaceCore::TFaceCore() : agent_(*this), acting_(agent_) {
     widgets::Screen().SetSize(all.width(), all.height());
     widgets::Screen().SetWorkAreaRect({work.left(), work.top(), work.right() + 1, work.bottom() + 1});
   }
+  ConnectClipboard();
   observing_ = std::make_unique<widgets::TChangeObserverScope>(*this);
   RearmClock();
 }
 
+void TFaceCore::ConnectClipboard() {
+  // What the program copies goes on the system's clipboard (and still to the observer
+  // that was there); what other programs copy is what the program pastes.
+  clipboardObserver_ = widgets::Clipboard().Observer();
+  widgets::Clipboard().SetObserver([previous = clipboardObserver_](const std::string& text) {
+    if (QClipboard* system = QGuiApplication::clipboard()) system->setText(QString::fromStdString(text));
+    if (previous) previous(text);
+  });
+  if (QClipboard* system = QGuiApplication::clipboard()) {
+    // The clock only stands for the face's lifetime here: the connection ends with it.
+    QObject::connect(system, &QClipboard::dataChanged, &clock_, [system] {
+      const std::string text = system->text().toStdString();
+      if (text != widgets::Clipboard().AsText()) widgets::Clipboard().Receive(text);
+    });
+  }
+}
+
 TFaceCore::~TFaceCore() {
   observing_.reset();
+  widgets::Clipboard().SetObserver(clipboardObserver_);
   mirrors_.clear();
   widgets::SetTextMetrics(nullptr);
   currentFace = nullptr;

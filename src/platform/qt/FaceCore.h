@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -57,6 +58,7 @@ class TFaceCore : public widgets::TChangeObserver {
   void Build(widgets::TControl& control, QWidget* parent);
   // Drops the mirrors of `control` and everything on it.
   void Forget(const widgets::TControl& control);
+  void ConnectClipboard();
   void RearmClock();
   void ClockFired();
   bool Done(const TWait& wait) const;
@@ -69,6 +71,7 @@ class TFaceCore : public widgets::TChangeObserver {
   QTimer clock_;
   TQtTextMetrics metrics_;
   TQtUserAgent agent_;
+  std::function<void(const std::string&)> clipboardObserver_;  // the one before the face's
   std::unique_ptr<widgets::TChangeObserverScope> observing_;
   widgets::TUserAgentScope acting_;
 };

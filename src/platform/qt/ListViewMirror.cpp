@@ -3,6 +3,7 @@
 
 #include "platform/qt/FaceCore.h"
 #include "platform/qt/MirrorKinds.h"
+#include "platform/qt/Pictures.h"
 #include "platform/widgets/Headless.h"
 #include "platform/widgets/ListView.h"
 
@@ -95,6 +96,7 @@ class TListViewMirror : public TMirror {
   void FillRow(QTreeWidgetItem& row, int index) {
     const widgets::TListItem& item = *listView_.Items()[index];
     row.setText(0, QString::fromStdString(item.Caption()));
+    row.setIcon(0, ListIcon(listView_.SmallImages(), item.ImageIndex()));
     const int columns = Tree()->columnCount();
     for (int i = 0; i + 1 < columns; ++i) {
       row.setText(i + 1, i < item.SubItems().Count() ? QString::fromStdString(item.SubItems()[i]) : QString());

@@ -1,10 +1,14 @@
 #include "platform/qt/Mirror.h"
 
+#include <QAbstractScrollArea>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 
 #include "platform/qt/DesignFont.h"
 #include "platform/qt/FaceCore.h"
 #include "platform/qt/KeyTranslation.h"
+#include "platform/qt/PopupMenu.h"
+#include "platform/widgets/Menus.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Headless.h"
 #include "platform/widgets/WinControl.h"
@@ -13,6 +17,8 @@ namespace vexa::qt {
 
 TMirror::TMirror(widgets::TControl& control, QWidget* widget) : control_(control), widget_(widget) {
   widget->installEventFilter(this);
+  // A list's right clicks land on its viewport.
+  if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget)) scrolled->viewport()->installEventFilter(this);
 }
 
 TMirror::~TMirror() {
@@ -64,7 +70,12 @@ void TMirror::SyncGeometry() {
 void TMirror::SyncVisibility() { widget_->setVisible(control_.Visible() && control_.IsShownByParent()); }
 
 bool TMirror::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != widget_ || syncing_) return false;
+  if (syncing_ || !widget_) return false;
+  if (event->type() == QEvent::ContextMenu && control_.PopupMenu()) {
+    ShowPopupMenu(*control_.PopupMenu(), static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
+  if (watched != widget_) return false;
   auto* win = dynamic_cast<widgets::TWinControl*>(&control_);
   widgets::TForm* form = widgets::GetParentForm(control_);
   if (!win || !form) return false;

@@ -34,6 +34,13 @@ std::unique_ptr<TMirror> MakeMirror(widgets::TControl& control, QWidget* parent)
   if (auto* bevel = As<TBevel>(control)) return MakeBevelMirror(*bevel, parent);
   if (auto* listView = As<TListView>(control)) return MakeListViewMirror(*listView, parent);
   if (auto* progress = As<TProgressBar>(control)) return MakeProgressBarMirror(*progress, parent);
+  if (auto* pageControl = As<TPageControl>(control)) return MakePageControlMirror(*pageControl, parent);
+  if (auto* sheet = As<TTabSheet>(control)) return MakeTabSheetMirror(*sheet, parent);
+  if (auto* speedButton = As<TSpeedButton>(control)) return MakeSpeedButtonMirror(*speedButton, parent);
+  if (auto* toolButton = As<TToolButton>(control)) return MakeToolButtonMirror(*toolButton, parent);
+  if (auto* toolBar = As<TToolBar>(control)) return MakeToolBarMirror(*toolBar, parent);
+  if (auto* listBox = As<TListBox>(control)) return MakeListBoxMirror(*listBox, parent);
+  if (auto* image = As<TImage>(control)) return MakeImageMirror(*image, parent);
   return std::make_unique<TPlainMirror>(control, parent);
 }
 

@@ -16,7 +16,14 @@ class TGroupBox;
 class TLabel;
 class TListView;
 class TPanel;
+class TImage;
+class TListBox;
+class TPageControl;
 class TProgressBar;
+class TSpeedButton;
+class TTabSheet;
+class TToolBar;
+class TToolButton;
 class TRadioButton;
 }  // namespace vexa::widgets
 
@@ -45,5 +52,19 @@ std::unique_ptr<TMirror> MakeBevelMirror(widgets::TBevel& bevel, QWidget* parent
 // A list of rows with the model's columns; rows follow the model one by one.
 std::unique_ptr<TMirror> MakeListViewMirror(widgets::TListView& listView, QWidget* parent);
 std::unique_ptr<TMirror> MakeProgressBarMirror(widgets::TProgressBar& progress, QWidget* parent);
+// A row of tabs over the pages; a tab click is the driver's SelectTab. A page shows only
+// while it is the active one.
+std::unique_ptr<TMirror> MakePageControlMirror(widgets::TPageControl& pageControl, QWidget* parent);
+std::unique_ptr<TMirror> MakeTabSheetMirror(widgets::TTabSheet& sheet, QWidget* parent);
+// Flat buttons that never take the focus: a speed button (down while pressed in its
+// group) and a tool button with its tool bar's icon; a click is the driver's Click.
+std::unique_ptr<TMirror> MakeSpeedButtonMirror(widgets::TSpeedButton& button, QWidget* parent);
+std::unique_ptr<TMirror> MakeToolButtonMirror(widgets::TToolButton& button, QWidget* parent);
+std::unique_ptr<TMirror> MakeToolBarMirror(widgets::TToolBar& toolBar, QWidget* parent);
+// A list box, with a check box per item for a check list; a click on an item is the
+// driver's SelectItem, a click on its check box the driver's CheckItem.
+std::unique_ptr<TMirror> MakeListBoxMirror(widgets::TListBox& listBox, QWidget* parent);
+// A picture.
+std::unique_ptr<TMirror> MakeImageMirror(widgets::TImage& image, QWidget* parent);
 
 }  // namespace vexa::qt

@@ -32,7 +32,8 @@ std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv, bool off
 class TQtFace {
  public:
   // Installs the face: the change observer, the user agent, the design font's text
-  // metrics and the screen's size. One face at a time.
+  // metrics, the screen's size and the system clipboard (in front of the clipboard
+  // observer installed before, which keeps hearing what is copied). One face at a time.
   TQtFace();
   // Removes all of it again; real windows still open are closed.
   ~TQtFace();

@@ -27,6 +27,7 @@ enum class TChange {
   Position,    // a progress bar's range or position
   ActivePage,  // a page control's shown page
   Focus,       // a window's focused control (ActiveControl)
+  Repaint,     // drawn again on request: pictures and glyphs, which report nothing else
   Timer,       // a timer was armed or stopped (the next due time may have moved)
   Destroyed,   // the component is being destroyed: compare it, never use it
 };

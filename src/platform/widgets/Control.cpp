@@ -94,6 +94,11 @@ void TControl::StoreText(std::string text) {
   NotifyChange(*this, {TChange::Text});
 }
 
+void TControl::Repaint() {
+  ++repaintCount_;
+  NotifyChange(*this, {TChange::Repaint});
+}
+
 void TControl::DropFocusWithin(bool runHooks) {
   TForm* form = GetParentForm(*this);
   if (!form) return;

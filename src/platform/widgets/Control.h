@@ -89,9 +89,10 @@ class TControl : public TComponent {
   // radio button checks itself. The focus is the driver's or the toolkit's business.
   virtual void UserClick();
 
-  // Repaint requests are only counted (tests read the count); nothing is drawn.
-  void Repaint() { ++repaintCount_; }
-  void Invalidate() { ++repaintCount_; }
+  // Repaint requests are counted (tests read the count) and reported (Changes.h: a face
+  // draws the control again, pictures included); nothing is drawn here.
+  void Repaint();
+  void Invalidate() { Repaint(); }
   int RepaintCount() const { return repaintCount_; }
 
   TNotifyEvent OnClick;

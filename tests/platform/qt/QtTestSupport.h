@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/qt/QtFace.h"
+#include "platform/widgets/Design.h"
 #include "platform/widgets/Widgets.h"
 
 namespace vexa::qt::testing {

@@ -36,6 +36,7 @@ class TRecorder : public TChangeObserver {
       case TChange::Position: return "position";
       case TChange::ActivePage: return "activepage";
       case TChange::Focus: return "focus";
+      case TChange::Repaint: return "repaint";
       case TChange::Timer: return "timer";
       case TChange::Destroyed: return "destroyed";
     }
@@ -122,6 +123,7 @@ TEST_F(ChangesTest, EachKindOfChangeIsReportedAboutItsControl) {
       {"rows cleared", [&] { list->Items().Clear(); }, {"lvCost rows cleared -1"}},
       {"check list item", [&] { CheckItem(*checks, 0, true); }, {"Form1 focus", "clbPrices checked replaced 0"}},
       {"progress", [&] { progress->SetPosition(40); }, {"pbWork position"}},
+      {"repaint", [&] { progress->Repaint(); progress->Invalidate(); }, {"pbWork repaint", "pbWork repaint"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Heard(c.action), c.expected) << c.name;
 }
