@@ -55,6 +55,12 @@ class TListViewMirror : public TMirror {
           break;
       }
     }
+    if (note.What == widgets::TChange::Columns) {
+      ShowColumns();
+      for (int i = 0; i < Tree()->topLevelItemCount() && i < listView_.Items().Count(); ++i) {
+        FillRow(*Tree()->topLevelItem(i), i);
+      }
+    }
     if (note.What == widgets::TChange::ItemIndex) ShowSelection();
   }
 
@@ -79,6 +85,7 @@ class TListViewMirror : public TMirror {
     const widgets::TListColumns& columns = listView_.Columns();
     if (!report || columns.Count() == 0) {
       Tree()->setColumnCount(1);
+      Tree()->setHeaderLabels({QString()});
       return;
     }
     QStringList captions;

@@ -33,6 +33,9 @@ void TTextFieldBridge::Show() {
 
 void TTextFieldBridge::SelectionMoved() {
   if (showing_ || !line_) return;
+  // Only the mouse moves the selection of a text the model has; a text Qt puts in by
+  // itself (a combo box's picked item) is the model's to decide on.
+  if (line_->text() != QString::fromStdString(control_.Text())) return;
   const int caret = line_->cursorPosition();
   int anchor = caret;
   if (line_->hasSelectedText()) {

@@ -24,6 +24,7 @@ enum class TChange {
   ItemIndex,   // the selected item or row
   Checked,     // a check box or radio button; for a check list, Index is the item
   Rows,        // the rows of a list view; Items and Index tell how
+  Columns,     // the columns of a list view (added, removed, captions, widths)
   Position,    // a progress bar's range or position
   ActivePage,  // a page control's shown page
   Focus,       // a window's focused control (ActiveControl)

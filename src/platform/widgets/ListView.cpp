@@ -14,14 +14,33 @@ constexpr int kHeaderExtra = 4;  // pixels of a report header above its text lin
 
 }  // namespace
 
+void TListColumn::SetCaption(std::string_view caption) {
+  if (caption == caption_) return;
+  caption_ = std::string(caption);
+  NotifyChange(*listView_, {TChange::Columns});
+}
+
+void TListColumn::SetWidth(int width) {
+  if (width == width_) return;
+  width_ = width;
+  NotifyChange(*listView_, {TChange::Columns});
+}
+
 TListColumn* TListColumns::Add() {
-  columns_.push_back(std::make_unique<TListColumn>());
+  columns_.push_back(std::make_unique<TListColumn>(*listView_));
+  NotifyChange(*listView_, {TChange::Columns});
   return columns_.back().get();
 }
 
 void TListColumns::Delete(int index) {
   CheckListIndex(index, Count());
   columns_.erase(columns_.begin() + index);
+  NotifyChange(*listView_, {TChange::Columns});
+}
+
+void TListColumns::Clear() {
+  columns_.clear();
+  NotifyChange(*listView_, {TChange::Columns});
 }
 
 TListColumn* TListColumns::Items(int index) const {

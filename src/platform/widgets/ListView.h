@@ -26,28 +26,36 @@ enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 
 class TListColumn {
  public:
+  explicit TListColumn(TListView& listView) : listView_(&listView) {}
+  TListColumn(const TListColumn&) = delete;
+  TListColumn& operator=(const TListColumn&) = delete;
+
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string_view caption) { caption_ = std::string(caption); }
+  void SetCaption(std::string_view caption);
   int Width() const { return width_; }
-  void SetWidth(int width) { width_ = width; }
+  void SetWidth(int width);
 
  private:
+  TListView* listView_;
   std::string caption_;
   int width_ = 50;
 };
 
 class TListColumns {
  public:
+  explicit TListColumns(TListView& listView) : listView_(&listView) {}
+
   // Appends a column (empty caption, 50 pixels wide).
   TListColumn* Add();
   // Throws EListError when the index is out of range.
   void Delete(int index);
-  void Clear() { columns_.clear(); }
+  void Clear();
   int Count() const { return static_cast<int>(columns_.size()); }
   // Throws EListError when the index is out of range.
   TListColumn* Items(int index) const;
 
  private:
+  TListView* listView_;
   std::vector<std::unique_ptr<TListColumn>> columns_;
 };
 
@@ -162,7 +170,7 @@ class TListView : public TWinControl {
 
  private:
   TViewStyle viewStyle_ = vsIcon;
-  TListColumns columns_;
+  TListColumns columns_{*this};
   TListItems items_{*this};
   bool multiSelect_ = false;
   bool readOnly_ = false;

@@ -41,6 +41,10 @@ TEST_F(ListViewTest, RowsAndColumnsShowAsTheModelHasThem) {
   EXPECT_EQ(Tree().headerItem()->text(1), "Cost");
   EXPECT_EQ(Tree().topLevelItem(2)->text(0), "object 2");
   EXPECT_EQ(Tree().topLevelItem(2)->text(1), "20");
+  list->Columns().Add()->SetCaption("Area");  // a report filled again with more columns
+  list->Items()[2]->SubItems().Add("0.5");
+  EXPECT_EQ(Tree().headerItem()->text(2), "Area");
+  EXPECT_EQ(Tree().topLevelItem(2)->text(2), "0.5");
 }
 
 TEST_F(ListViewTest, AChangedRowIsUpdatedWithoutRebuildingTheOthers) {

@@ -33,6 +33,7 @@ class TRecorder : public TChangeObserver {
       case TChange::ItemIndex: return "itemindex";
       case TChange::Checked: return "checked";
       case TChange::Rows: return "rows";
+      case TChange::Columns: return "columns";
       case TChange::Position: return "position";
       case TChange::ActivePage: return "activepage";
       case TChange::Focus: return "focus";
@@ -119,6 +120,8 @@ TEST_F(ChangesTest, EachKindOfChangeIsReportedAboutItsControl) {
       {"row caption", [&] { list->Items()[0]->SetCaption("first"); }, {"lvCost rows replaced 0"}},
       {"row sub-item", [&] { list->Items()[1]->SubItems().Add("12"); }, {"lvCost rows replaced 1"}},
       {"row selected", [&] { SelectItem(*list, 1); }, {"Form1 focus", "lvCost itemindex"}},
+      {"columns", [&] { list->Columns().Add()->SetWidth(80); list->Columns().Items(0)->SetWidth(80); },
+       {"lvCost columns", "lvCost columns"}},
       {"row deleted", [&] { list->Items().Delete(0); }, {"lvCost rows deleted 0"}},
       {"rows cleared", [&] { list->Items().Clear(); }, {"lvCost rows cleared -1"}},
       {"check list item", [&] { CheckItem(*checks, 0, true); }, {"Form1 focus", "clbPrices checked replaced 0"}},
