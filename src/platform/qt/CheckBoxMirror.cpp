@@ -25,9 +25,7 @@ class TCheckBoxMirror : public TMirror {
     connect(Box(), &QCheckBox::clicked, this, [this] {
       if (Syncing()) return;
       widgets::TCheckBox& clicked = checkBox_;
-      const QPointer<TMirror> self = this;
-      Deliver([&clicked] { widgets::Click(clicked); });
-      if (self) Quietly([&] { SyncState(); });  // Qt toggled by itself; the model's state stands
+      HandOver([&clicked] { widgets::Click(clicked); }, [this] { SyncState(); });
     });
   }
 

@@ -20,8 +20,7 @@ class TComboBoxMirror : public TMirror {
     connect(Box(), &QComboBox::activated, this, [this](int index) {
       if (Syncing()) return;
       widgets::TComboBox& picked = comboBox_;
-      Deliver([&picked, index] { widgets::SelectItem(picked, index); });
-      Quietly([&] { ShowSelection(); });  // the model may not have taken the pick
+      HandOver([&picked, index] { widgets::SelectItem(picked, index); }, [this] { ShowSelection(); });
     });
   }
 

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace vexa::qt {
 
@@ -17,13 +19,22 @@ const char* const kStandIns[] = {"Liberation Sans", "DejaVu Sans"};
 }  // namespace
 
 QString DesignFamily(const std::string& name) {
+  // Asked for every measured text: the answer is kept per name.
+  static std::map<std::string, QString> chosen;
+  if (const auto found = chosen.find(name); found != chosen.end()) return found->second;
   const QStringList installed = QFontDatabase::families();
-  const QString wanted = QString::fromStdString(name);
-  if (installed.contains(wanted, Qt::CaseInsensitive)) return wanted;
-  for (const char* standIn : kStandIns) {
-    if (installed.contains(standIn, Qt::CaseInsensitive)) return standIn;
+  QString family = QString::fromStdString(name);
+  if (!installed.contains(family, Qt::CaseInsensitive)) {
+    family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    for (const char* standIn : kStandIns) {
+      if (installed.contains(standIn, Qt::CaseInsensitive)) {
+        family = standIn;
+        break;
+      }
+    }
   }
-  return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  chosen.emplace(name, family);
+  return family;
 }
 
 QFont DesignFont(const widgets::TFont& font) {

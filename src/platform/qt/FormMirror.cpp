@@ -44,8 +44,10 @@ class TFormMirror : public TMirror {
   }
 
   void SyncVisibility() override {
-    if (form_.Visible() && !Widget()->isVisible()) ApplyFlags();  // modal or not, as shown now
+    const bool showing = form_.Visible() && !Widget()->isVisible();
+    if (showing) ApplyFlags();  // modal or not, as shown now
     TMirror::SyncVisibility();
+    if (showing && form_.Active()) Widget()->activateWindow();
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {

@@ -17,18 +17,14 @@ class TListBoxMirror : public TMirror {
       if (Syncing()) return;
       const int row = List()->row(item);
       widgets::TListBox& list = listBox_;
-      const QPointer<TMirror> self = this;
-      Deliver([&list, row] { widgets::SelectItem(list, row); });
-      if (self) Quietly([&] { ShowSelection(); });
+      HandOver([&list, row] { widgets::SelectItem(list, row); }, [this] { ShowSelection(); });
     });
     connect(List(), &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
       if (Syncing() || !checks_) return;
       const int row = List()->row(item);
       const bool checked = item->checkState() == Qt::Checked;
       widgets::TCheckListBox& list = *checks_;
-      const QPointer<TMirror> self = this;
-      Deliver([&list, row, checked] { widgets::CheckItem(list, row, checked); });
-      if (self) Quietly([&] { ShowItem(row); });
+      HandOver([&list, row, checked] { widgets::CheckItem(list, row, checked); }, [this, row] { ShowItem(row); });
     });
   }
 

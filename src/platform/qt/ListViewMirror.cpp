@@ -74,9 +74,7 @@ class TListViewMirror : public TMirror {
     if (Syncing()) return;
     const int row = item ? Tree()->indexOfTopLevelItem(item) : -1;
     widgets::TListView& list = listView_;
-    const QPointer<TMirror> self = this;
-    Deliver([&list, row, action] { action(list, row); });
-    if (self) Quietly([&] { ShowSelection(); });
+    HandOver([&list, row, action] { action(list, row); }, [this] { ShowSelection(); });
   }
 
   void ShowColumns() {

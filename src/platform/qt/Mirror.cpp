@@ -98,6 +98,12 @@ bool TMirror::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+void TMirror::HandOver(const std::function<void()>& action, const std::function<void()>& reshow) {
+  const QPointer<TMirror> self = this;  // the action may close the window and end the mirror
+  Deliver(action);
+  if (self && widget_) Quietly(reshow);
+}
+
 QString CaptionText(const std::string& caption) {
   const QString text = QString::fromStdString(caption);
   QString shown;

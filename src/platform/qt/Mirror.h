@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 #include "platform/widgets/Changes.h"
 #include "platform/widgets/Control.h"
 
@@ -56,6 +58,10 @@ class TMirror : public QObject {
     syncing_ = was;
   }
   bool Syncing() const { return syncing_; }
+  // Hands the user's action to the model (Deliver), then, when the mirror is still
+  // there, shows `reshow`: the state the model decided on, which need not be what the
+  // widget did by itself (a check box Qt toggled, a pick the model refused).
+  void HandOver(const std::function<void()>& action, const std::function<void()>& reshow);
 
  private:
   widgets::TControl& control_;

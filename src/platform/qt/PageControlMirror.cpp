@@ -29,9 +29,7 @@ class TPageControlMirror : public TMirror {
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
       if (Syncing() || index < 0) return;
       widgets::TPageControl& pages = pageControl_;
-      const QPointer<TMirror> self = this;
-      Deliver([&pages, index] { widgets::SelectTab(pages, index); });
-      if (self) Quietly([&] { ShowTabs(); });
+      HandOver([&pages, index] { widgets::SelectTab(pages, index); }, [this] { ShowTabs(); });
     });
   }
 

@@ -27,9 +27,7 @@ class TRadioButtonMirror : public TMirror {
     connect(Button(), &QRadioButton::clicked, this, [this] {
       if (Syncing()) return;
       widgets::TRadioButton& clicked = radio_;
-      const QPointer<TMirror> self = this;
-      Deliver([&clicked] { widgets::Click(clicked); });
-      if (self) Quietly([&] { SyncState(); });
+      HandOver([&clicked] { widgets::Click(clicked); }, [this] { SyncState(); });
     });
   }
 

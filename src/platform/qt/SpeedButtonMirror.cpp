@@ -18,9 +18,7 @@ class TSpeedButtonMirror : public TMirror {
     connect(Tool(), &QToolButton::clicked, this, [this] {
       if (Syncing()) return;
       widgets::TSpeedButton& clicked = button_;
-      const QPointer<TMirror> self = this;
-      Deliver([&clicked] { widgets::Click(clicked); });
-      if (self) Quietly([&] { SyncState(); });  // down as the model's group has it
+      HandOver([&clicked] { widgets::Click(clicked); }, [this] { SyncState(); });  // down as its group has it
     });
   }
 
