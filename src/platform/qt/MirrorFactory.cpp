@@ -41,6 +41,7 @@ std::unique_ptr<TMirror> MakeMirror(widgets::TControl& control, QWidget* parent)
   if (auto* toolBar = As<TToolBar>(control)) return MakeToolBarMirror(*toolBar, parent);
   if (auto* listBox = As<TListBox>(control)) return MakeListBoxMirror(*listBox, parent);
   if (auto* image = As<TImage>(control)) return MakeImageMirror(*image, parent);
+  if (auto* treeView = As<TTreeView>(control)) return MakeTreeViewMirror(*treeView, parent);
   return std::make_unique<TPlainMirror>(control, parent);
 }
 

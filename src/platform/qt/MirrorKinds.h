@@ -24,6 +24,7 @@ class TSpeedButton;
 class TTabSheet;
 class TToolBar;
 class TToolButton;
+class TTreeView;
 class TRadioButton;
 }  // namespace vexa::widgets
 
@@ -64,6 +65,8 @@ std::unique_ptr<TMirror> MakeToolBarMirror(widgets::TToolBar& toolBar, QWidget* 
 // A list box, with a check box per item for a check list; a click on an item is the
 // driver's SelectItem, a click on its check box the driver's CheckItem.
 std::unique_ptr<TMirror> MakeListBoxMirror(widgets::TListBox& listBox, QWidget* parent);
+// A tree of nodes, as the model has them when shown or drawn again.
+std::unique_ptr<TMirror> MakeTreeViewMirror(widgets::TTreeView& treeView, QWidget* parent);
 // A picture.
 std::unique_ptr<TMirror> MakeImageMirror(widgets::TImage& image, QWidget* parent);
 

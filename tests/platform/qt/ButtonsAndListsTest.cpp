@@ -1,5 +1,6 @@
 #include <QListWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "QtTestSupport.h"
 
@@ -57,6 +58,21 @@ TEST_F(ButtonsAndListsTest, ACheckListsItemsAreCheckedAndSelectedThroughTheModel
   EXPECT_EQ(shown.item(0)->text(), "Vinyl");
   EXPECT_EQ(shown.item(2)->checkState(), Qt::Checked);
   EXPECT_FALSE(shown.item(3)->flags() & Qt::ItemIsEnabled);
+}
+
+TEST_F(ButtonsAndListsTest, ATreeShowsItsNodesUnderTheirParents) {
+  auto& tree = *widgets::Place<widgets::TTreeView>(&form, &form, "TreeView1", 0, 0, 200, 150);
+  widgets::TTreeNode* windows = tree.Items().Add(nullptr, "Windows");
+  tree.Items().AddChild(windows, "TGridFm");
+  widgets::TTreeNode* length = tree.Items().AddChild(windows, "TeLengthFm");
+  tree.Items().AddChild(length, "Label1");
+  tree.Items().Add(nullptr, "Messages");
+  ShowActive(form);
+  QTreeWidget& shown = WidgetOf<QTreeWidget>(tree);
+  ASSERT_EQ(shown.topLevelItemCount(), 2);
+  EXPECT_EQ(shown.topLevelItem(1)->text(0), "Messages");
+  ASSERT_EQ(shown.topLevelItem(0)->childCount(), 2);
+  EXPECT_EQ(shown.topLevelItem(0)->child(1)->child(0)->text(0), "Label1");
 }
 
 }  // namespace
