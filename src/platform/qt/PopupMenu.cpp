@@ -12,7 +12,7 @@ namespace vexa::qt {
 
 namespace {
 
-// Fills `shown` with the sub-items of `item`; a picked action carries its model item.
+// Fills `shown` with the sub-items of `item`.
 void AddItems(QMenu& shown, widgets::TMenuItem& item) {
   for (int i = 0; i < item.Count(); ++i) {
     widgets::TMenuItem& entry = *item.Items(i);
@@ -36,7 +36,8 @@ void AddItems(QMenu& shown, widgets::TMenuItem& item) {
       bold.setBold(true);
       action->setFont(bold);
     }
-    action->setData(QVariant::fromValue(static_cast<void*>(&entry)));
+    // However the action is triggered (a click, the keys), the model item is clicked.
+    QObject::connect(action, &QAction::triggered, [item = &entry] { Deliver([item] { widgets::ClickMenuItem(*item); }); });
   }
 }
 
@@ -47,10 +48,7 @@ void ShowPopupMenu(widgets::TPopupMenu& menu, QPoint at) {
   QMenu shown;
   AddItems(shown, *menu.Items());
   if (shown.isEmpty()) return;
-  QAction* picked = shown.exec(at);
-  if (!picked) return;
-  auto* item = static_cast<widgets::TMenuItem*>(picked->data().value<void*>());
-  Deliver([item] { widgets::ClickMenuItem(*item); });
+  shown.exec(at);
 }
 
 }  // namespace vexa::qt

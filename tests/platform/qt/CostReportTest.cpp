@@ -1,5 +1,9 @@
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -97,6 +101,36 @@ TEST_F(CostReportTest, ADoubleClickedLineIsRepricedInTheLinePriceDialog) {
   EXPECT_TRUE(dialogShown);
   EXPECT_EQ(RowText(*report->ListView1, 1), "2|---|0.2|20 | Film|4|0.02|0|5 | Plotter|0.1|4.1");
   EXPECT_EQ(list.topLevelItem(1)->text(4), QString::fromStdString(report->ListView1->Items()[1]->SubItems()[3]));
+}
+
+// The action captioned `caption` in the menu, or null.
+QAction* ActionOf(const QMenu& menu, const QString& caption) {
+  for (QAction* action : menu.actions()) {
+    if (action->text() == caption) return action;
+  }
+  return nullptr;
+}
+
+TEST_F(CostReportTest, ThePopupMenusCopyReachesTheSystemClipboard) {
+  CostForm::AI_eCost();
+  CostForm::TeCostFm* report = CostForm::eCostFm;
+  ASSERT_NE(report, nullptr);
+  QWidget* viewport = WidgetOf<QTreeWidget>(*report->ListView1).viewport();
+  QTimer::singleShot(0, [&] {
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(shown, nullptr);
+    QAction* copy = ActionOf(*shown, "Copy to clipboard");
+    ASSERT_TRUE(copy && copy->menu());
+    QAction* fileName = ActionOf(*copy->menu(), "File name");
+    ASSERT_NE(fileName, nullptr);
+    EXPECT_TRUE(fileName->font().bold());  // the default item
+    fileName->trigger();
+    shown->close();
+  });
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(30, 30), viewport->mapToGlobal(QPoint(30, 30)));
+  QApplication::sendEvent(viewport, &rightClick);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "c:\\work\\sign.svg");
+  EXPECT_EQ(widgets::Clipboard().AsText(), "c:\\work\\sign.svg");
 }
 
 }  // namespace
