@@ -1,4 +1,5 @@
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 #include "platform/qt/FaceCore.h"
@@ -65,6 +66,20 @@ class TListViewMirror : public TMirror {
   }
 
   bool WidgetUsesKey(const QKeyEvent&) const override { return true; }
+
+  // A double click on the empty space below the rows is the model's too (row -1); Qt
+  // reports double clicks on rows only.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == Tree()->viewport() && event->type() == QEvent::MouseButtonDblClick && !Syncing()) {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      if (!Tree()->itemAt(at)) {
+        widgets::TListView& list = listView_;
+        HandOver([&list] { widgets::DblClick(list, -1); }, [this] { ShowSelection(); });
+        return true;
+      }
+    }
+    return TMirror::eventFilter(watched, event);
+  }
 
  private:
   QTreeWidget* Tree() const { return static_cast<QTreeWidget*>(Widget()); }

@@ -78,6 +78,9 @@ TEST_F(ListViewTest, ClickingAndDoubleClickingARowReachTheModel) {
   EXPECT_EQ(events.front(), "click 2");
   EXPECT_EQ(events.back(), "dblclick 2");
   EXPECT_EQ(Tree().currentItem(), Tree().topLevelItem(2));
+  events.clear();
+  QTest::mouseDClick(Tree().viewport(), Qt::LeftButton, {}, QPoint(10, Tree().viewport()->height() - 5));
+  EXPECT_EQ(events, (std::vector<std::string>{"click -1", "dblclick -1"}));  // below the rows
 }
 
 TEST_F(ListViewTest, ASelectionByProgramShows) {
