@@ -40,11 +40,11 @@ void Deliver(const std::function<void()>& action) {
   }
 }
 
-TFaceCore::TFaceCore() : agent_(*this), acting_(agent_) {
+TFaceCore::TFaceCore(bool measureWithDesignFont) : agent_(*this), acting_(agent_) {
   currentFace = this;
   clock_.setSingleShot(true);
   QObject::connect(&clock_, &QTimer::timeout, [this] { ClockFired(); });
-  widgets::SetTextMetrics(&metrics_);
+  if (measureWithDesignFont) widgets::SetTextMetrics(&metrics_);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect all = screen->geometry();
     const QRect work = screen->availableGeometry();
@@ -88,6 +88,7 @@ TMirror* TFaceCore::MirrorOf(const widgets::TComponent& component) const {
 
 void TFaceCore::Changed(widgets::TComponent& component, const widgets::TChangeNote& note) {
   if (note.What == widgets::TChange::Destroyed) {
+    if (auto* form = dynamic_cast<widgets::TForm*>(&component); form && MirrorOf(*form)) RecordScreenshot(*form);
     for (TWait* wait : waits_) {
       if (wait->Form == &component) wait->Gone = true;
     }
@@ -106,13 +107,20 @@ void TFaceCore::Changed(widgets::TComponent& component, const widgets::TChangeNo
   if (!control) return;
   if (TMirror* mirror = MirrorOf(component)) {
     if (note.What != widgets::TChange::Parent) {
+      auto* form = dynamic_cast<widgets::TForm*>(control);
+      const bool hiding = form && note.What == widgets::TChange::Visible && !form->Visible();
+      if (hiding) RecordScreenshot(*form);  // as the user left it, before it goes
       mirror->Sync(note);
+      if (form && note.What == widgets::TChange::Visible && form->Visible()) RecordScreenshot(*form);
       return;
     }
     Forget(*control);  // moved to another parent: made again there
   }
   if (auto* form = dynamic_cast<widgets::TForm*>(control)) {
-    if (note.What == widgets::TChange::Visible && form->Visible()) Build(*form, nullptr);
+    if (note.What == widgets::TChange::Visible && form->Visible()) {
+      Build(*form, nullptr);
+      RecordScreenshot(*form);
+    }
     return;
   }
   const widgets::TWinControl* parent = control->Parent();
@@ -203,6 +211,18 @@ void TFaceCore::EndFinishedWaits() {
   for (TWait* wait : waits_) {
     if (Done(*wait)) wait->Loop->quit();
   }
+}
+
+bool TFaceCore::SaveScreenshot(const widgets::TForm& form, const std::string& path) const {
+  const TMirror* mirror = MirrorOf(form);
+  if (!mirror || !mirror->Widget()) return false;
+  return mirror->Widget()->grab().save(QString::fromStdString(path), "PNG");
+}
+
+void TFaceCore::RecordScreenshot(const widgets::TForm& form) {
+  const TMirror* mirror = MirrorOf(form);
+  if (screenshotFolder_.empty() || !mirror) return;
+  SaveScreenshot(form, screenshotFolder_ + "/" + mirror->ClassName() + ".png");
 }
 
 void TFaceCore::RethrowFailure() {

@@ -30,7 +30,7 @@ class TMirror;
 
 class TFaceCore : public widgets::TChangeObserver {
  public:
-  TFaceCore();
+  explicit TFaceCore(bool measureWithDesignFont);
   ~TFaceCore() override;
 
   void Changed(widgets::TComponent& component, const widgets::TChangeNote& note) override;
@@ -46,6 +46,9 @@ class TFaceCore : public widgets::TChangeObserver {
   void WaitModal(widgets::TForm& form);
   // Runs Qt's event loop while any model window is visible.
   void RunWhileWindowsShown();
+  // See TQtFace.
+  bool SaveScreenshot(const widgets::TForm& form, const std::string& path) const;
+  void SaveScreenshotsIn(const std::string& folder) { screenshotFolder_ = folder; }
 
  private:
   struct TWait {
@@ -64,10 +67,13 @@ class TFaceCore : public widgets::TChangeObserver {
   bool Done(const TWait& wait) const;
   void EndFinishedWaits();
   void RethrowFailure();
+  // The window's shot in the screenshot folder, when there is one.
+  void RecordScreenshot(const widgets::TForm& form);
 
   std::unordered_map<const widgets::TComponent*, std::unique_ptr<TMirror>> mirrors_;
   std::vector<TWait*> waits_;
   std::exception_ptr failure_;
+  std::string screenshotFolder_;
   QTimer clock_;
   TQtTextMetrics metrics_;
   TQtUserAgent agent_;

@@ -15,7 +15,8 @@
 
 namespace vexa::qt {
 
-TMirror::TMirror(widgets::TControl& control, QWidget* widget) : control_(control), widget_(widget) {
+TMirror::TMirror(widgets::TControl& control, QWidget* widget)
+    : control_(control), widget_(widget), className_(control.ClassName()) {
   widget->installEventFilter(this);
   // A list's right clicks land on its viewport.
   if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget)) scrolled->viewport()->installEventFilter(this);

@@ -25,6 +25,9 @@ class TMirror : public QObject {
   ~TMirror() override;
 
   widgets::TControl& Control() const { return control_; }
+  // The control's class name, as it was when the mirror was made (a window being
+  // destroyed no longer knows its own).
+  const std::string& ClassName() const { return className_; }
   // Null once Qt has deleted the widget (with a parent that went first).
   QWidget* Widget() const { return widget_; }
   // Where the widgets of the controls on this one go.
@@ -66,6 +69,7 @@ class TMirror : public QObject {
  private:
   widgets::TControl& control_;
   QPointer<QWidget> widget_;
+  std::string className_;
   bool syncing_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include <cstdio>
+
 #include "platform/qt/FaceCore.h"
 #include "platform/qt/Mirror.h"
 #include "platform/widgets/Form.h"
@@ -14,7 +16,25 @@ std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv, bool off
   return std::make_unique<QApplication>(argc, argv);
 }
 
-TQtFace::TQtFace() : core_(std::make_unique<TFaceCore>()) {}
+namespace {
+
+void DropNotices(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
+TQtApplication::TQtApplication(int& argc, char** argv, bool offscreen) {
+  if (offscreen) qInstallMessageHandler(DropNotices);  // Qt starts with a notice already
+  application_ = MakeQtApplication(argc, argv, offscreen);
+}
+
+TQtApplication::~TQtApplication() {
+  application_.reset();
+  qInstallMessageHandler(nullptr);
+}
+
+TQtFace::TQtFace(bool measureWithDesignFont) : core_(std::make_unique<TFaceCore>(measureWithDesignFont)) {}
 
 TQtFace::~TQtFace() = default;
 
@@ -26,9 +46,9 @@ QWidget* TQtFace::WidgetOf(const widgets::TControl& control) const {
 void TQtFace::RunWhileWindowsShown() { core_->RunWhileWindowsShown(); }
 
 bool TQtFace::SaveScreenshot(const widgets::TForm& form, const std::string& path) const {
-  QWidget* window = WidgetOf(form);
-  if (!window) return false;
-  return window->grab().save(QString::fromStdString(path), "PNG");
+  return core_->SaveScreenshot(form, path);
 }
+
+void TQtFace::SaveScreenshotsIn(const std::string& folder) { core_->SaveScreenshotsIn(folder); }
 
 }  // namespace vexa::qt

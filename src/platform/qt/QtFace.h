@@ -29,12 +29,27 @@ class TFaceCore;
 // (no display needed): the platform plug-in is set to "offscreen" before Qt starts.
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv, bool offscreen);
 
+// The same for programs without Qt headers: Qt runs while the object lives. Offscreen,
+// Qt's own notices (a missing runtime folder, raise() not supported) are dropped, as the
+// program's output is its own.
+class TQtApplication {
+ public:
+  TQtApplication(int& argc, char** argv, bool offscreen);
+  ~TQtApplication();
+  TQtApplication(const TQtApplication&) = delete;
+  TQtApplication& operator=(const TQtApplication&) = delete;
+
+ private:
+  std::unique_ptr<QApplication> application_;
+};
+
 class TQtFace {
  public:
-  // Installs the face: the change observer, the user agent, the design font's text
-  // metrics, the screen's size and the system clipboard (in front of the clipboard
-  // observer installed before, which keeps hearing what is copied). One face at a time.
-  TQtFace();
+  // Installs the face: the change observer, the user agent, the screen's size and the
+  // system clipboard (in front of the clipboard observer installed before, which keeps
+  // hearing what is copied), and, with `measureWithDesignFont`, the design font's text
+  // metrics (without, labels keep the sizes of a headless run). One face at a time.
+  explicit TQtFace(bool measureWithDesignFont = true);
   // Removes all of it again; real windows still open are closed.
   ~TQtFace();
   TQtFace(const TQtFace&) = delete;
@@ -48,6 +63,10 @@ class TQtFace {
   // Saves the client area of the window as a PNG file; false when the window has no real
   // window or the file cannot be written.
   bool SaveScreenshot(const widgets::TForm& form, const std::string& path) const;
+  // From now on every window is saved as `folder`/<ClassName>.png when it is shown and
+  // again, over it, when it is hidden or destroyed (so the file shows the window as the
+  // user left it). An empty folder stops it; files that cannot be written are skipped.
+  void SaveScreenshotsIn(const std::string& folder);
 
  private:
   std::unique_ptr<TFaceCore> core_;
