@@ -75,7 +75,8 @@ void TypeText(TWinControl& control, std::string_view text);
 // with the mouse or the keys). Typing into a drop-down list throws.
 void TypeIntoSelection(TWinControl& control, std::string_view text);
 // Focuses an edit or an editable combo box and selects its text from `anchor` to `caret`
-// (a drag of the mouse over the text); both are clamped to the text.
+// (a drag of the mouse over the text); both are clamped to the text. Throws for any
+// other control.
 void SelectText(TWinControl& control, int anchor, int caret);
 // Double-clicks an edit's text at `position`: as Click, then the word there is selected
 // (see TTextField::SelectWordAt), then OnDblClick.
