@@ -1,6 +1,10 @@
+#include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <filesystem>
 
 #include "QtTestSupport.h"
 #include "tools/generate/GridForm.h"
@@ -64,6 +68,31 @@ TEST_F(ModalTest, AnExceptionFromAHandlerLeavesTheModalLoopAndPassesOn) {
   WhenShown([&] { QTest::mouseClick(&WidgetOf<QPushButton>(*button), Qt::LeftButton); });
   EXPECT_THROW(window.ShowModal(), std::runtime_error);
   EXPECT_FALSE(window.Visible());
+}
+
+TEST_F(ModalTest, ASaveDialogAsksWithQtsFileDialog) {
+  widgets::TSaveDialog dialog(nullptr);
+  dialog.SetTitle("Save the report");
+  dialog.SetFilter("CSV files|*.csv|All files|*.*");
+  dialog.SetDefaultExt("csv");
+  const std::string folder = ::testing::TempDir();
+  QString title;
+  QStringList filters;
+  WhenShown([&] {
+    auto* asked = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(asked, nullptr);
+    title = asked->windowTitle();
+    filters = asked->nameFilters();
+    asked->selectFile(QString::fromStdString(folder + "report"));
+    static_cast<QDialog*>(asked)->accept();  // the user presses Save
+  });
+  ASSERT_TRUE(dialog.Execute());
+  EXPECT_EQ(title, "Save the report");
+  EXPECT_EQ(filters, (QStringList{"CSV files (*.csv)", "All files (*.*)"}));
+  EXPECT_EQ(std::filesystem::path(dialog.FileName()).filename(), "report.csv");
+  WhenShown([&] { QApplication::activeModalWidget()->close(); });
+  EXPECT_FALSE(dialog.Execute());  // cancelled: the name stays
+  EXPECT_EQ(std::filesystem::path(dialog.FileName()).filename(), "report.csv");
 }
 
 }  // namespace
