@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   libagg-dev libfreetype-dev fonts-dejavu-core fonts-liberation
   python3 inkscape xvfb xauth libxml2-utils
+  qt6-base-dev
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "Options.h"
 #include "Run.h"
 #include "RunError.h"
+#include "Screenshots.h"
 
 #include <unistd.h>
 
@@ -13,10 +14,13 @@
 
 int main(int argc, char** argv) {
   try {
+    const std::optional<std::string> screenshots = vexa::cli::TakeScreenshotsOption(argc, argv);
     const vexa::cli::TParsedCommandLine parsed = vexa::cli::ParseCommandLine(argc, argv, std::cout, std::cerr);
     if (!parsed.Options) return parsed.ExitStatus;
     vexa::cli::TConsole console(std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
-    return vexa::cli::Run(*parsed.Options, console);
+    const auto run = [&] { return vexa::cli::Run(*parsed.Options, console); };
+    if (screenshots) return vexa::cli::RunWithScreenshots(*screenshots, argc, argv, run, std::cerr);
+    return run();
   } catch (const std::exception& e) {
     std::cerr << "vexa: " << e.what() << std::endl;
     return vexa::cli::kExitFailure;

@@ -70,6 +70,14 @@ bool TApplication::HasEnabledTimer() const {
                      [](const TArmedTimer& entry) { return static_cast<bool>(entry.Timer->OnTimer); });
 }
 
+std::optional<std::int64_t> TApplication::NextTimerDue() const {
+  std::optional<std::int64_t> due;
+  for (const TArmedTimer& entry : timers_) {
+    if (entry.Timer->OnTimer && (!due || entry.Due < *due)) due = entry.Due;
+  }
+  return due;
+}
+
 void TApplication::ArmTimer(TTimer& timer) {
   timers_.push_back({&timer, now_ + timer.Interval(), nextSequence_++});
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vexa::widgets {
@@ -34,6 +35,10 @@ class TApplication {
   bool AdvanceToNextTimer();
   // Whether some enabled timer with a handler is waiting.
   bool HasEnabledTimer() const;
+  // When the timer that AdvanceToNextTimer would fire is due, on the virtual clock (it
+  // may lie in the past: due already); nullopt when there is none. A face sleeps until
+  // then instead of polling; a Timer change notification says when to ask again.
+  std::optional<std::int64_t> NextTimerDue() const;
 
   // The agent acting as the user on modal windows and save dialogs (not owned), or null.
   TUserAgent* UserAgent() const { return userAgent_; }

@@ -1,5 +1,7 @@
 #include "platform/widgets/CheckBoxes.h"
 
+#include "platform/widgets/Changes.h"
+
 namespace vexa::widgets {
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
@@ -10,6 +12,7 @@ TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
 void TCheckBox::SetState(TCheckBoxState state) {
   if (state == state_) return;
   state_ = state;
+  NotifyChange(*this, {TChange::Checked});
   Click();
 }
 
@@ -32,11 +35,14 @@ TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner) { SetBounds(0
 void TRadioButton::SetChecked(bool checked) {
   if (checked == checked_) return;
   checked_ = checked;
+  NotifyChange(*this, {TChange::Checked});
   if (!checked_) return;
   if (TWinControl* parent = Parent()) {
     for (int i = 0; i < parent->ControlCount(); ++i) {
       auto* sibling = dynamic_cast<TRadioButton*>(parent->Controls(i));
-      if (sibling && sibling != this) sibling->checked_ = false;
+      if (!sibling || sibling == this || !sibling->checked_) continue;
+      sibling->checked_ = false;
+      NotifyChange(*sibling, {TChange::Checked});
     }
   }
   Click();

@@ -1,15 +1,24 @@
 #include "platform/widgets/ComboBox.h"
 
+#include "platform/widgets/Changes.h"
+
 namespace vexa::widgets {
 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
   SetBounds(0, 0, 145, 21);
   SetTabStop(true);
   items_.SetChangeHook([this](TStringsChange change, int index) { ItemsChanged(change, index); });
+  field_.SetOnSelectionChange([this] { NotifyChange(*this, {TChange::Selection}); });
+}
+
+void TComboBox::SetIndexField(int index) {
+  if (index == itemIndex_) return;
+  itemIndex_ = index;
+  NotifyChange(*this, {TChange::ItemIndex});
 }
 
 void TComboBox::SetItemIndex(int index) {
-  itemIndex_ = (index >= 0 && index < items_.Count()) ? index : -1;
+  SetIndexField((index >= 0 && index < items_.Count()) ? index : -1);
   StoreText(itemIndex_ >= 0 ? items_[itemIndex_] : std::string());
   field_.Reset();
 }
@@ -25,7 +34,7 @@ void TComboBox::SetText(std::string_view text) {
     SetItemIndex(match);
     return;
   }
-  itemIndex_ = match;
+  SetIndexField(match);
   StoreText(std::string(text));
   field_.Reset();
 }
@@ -43,15 +52,37 @@ void TComboBox::Change() {
 
 void TComboBox::DefaultKeyHandling(char16_t key) {
   if (!Editable()) return;
-  std::optional<std::string> typed = field_.Type(Text(), key);
-  if (!typed || *typed == Text()) return;
-  itemIndex_ = items_.IndexOf(*typed);
-  StoreText(std::move(*typed));
-  Change();
+  if (std::optional<std::string> typed = field_.Type(Text(), key)) {
+    ApplyTyped(std::move(*typed));
+  } else {
+    field_.FlushSelectionNote();  // Ctrl+A
+  }
+}
+
+void TComboBox::DefaultKeyDown(TKey key, TShiftState shift) {
+  if (!Editable()) return;
+  if (key != VK_DELETE) {
+    field_.MoveCaret(Text(), key, shift);
+    return;
+  }
+  if (std::optional<std::string> deleted = field_.DeleteForward(Text())) ApplyTyped(std::move(*deleted));
+}
+
+void TComboBox::ApplyTyped(std::string text) {
+  const bool changed = text != Text();
+  if (changed) {
+    SetIndexField(items_.IndexOf(text));
+    StoreText(std::move(text));
+  }
+  field_.FlushSelectionNote();
+  if (changed) Change();
 }
 
 void TComboBox::ItemsChanged(TStringsChange change, int index) {
-  FollowChange(itemIndex_, change, index);
+  NotifyChange(*this, {TChange::Items, change, index});
+  int selection = itemIndex_;
+  FollowChange(selection, change, index);
+  SetIndexField(selection);
   if (!Editable()) StoreText(itemIndex_ >= 0 ? items_[itemIndex_] : std::string());
 }
 

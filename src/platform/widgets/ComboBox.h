@@ -5,7 +5,8 @@
 //
 // Events: selections and texts set by program never fire OnChange (nor OnClick). The
 // user picking an item (UserSelect) sets ItemIndex, then fires OnClick and OnChange; the
-// user typing into an editable box fires OnChange once per changed character.
+// user typing into an editable box fires OnChange once per changed character. Its editing
+// keys are those of an edit (see TEdit).
 #pragma once
 
 #include <string_view>
@@ -48,6 +49,9 @@ class TComboBox : public TWinControl {
   int SelStart() const { return field_.SelStart(); }
   int SelLength() const { return field_.SelLength(); }
   void SelectAll() { field_.SelectAll(Text()); }
+  int Caret() const { return field_.Caret(); }
+  int Anchor() const { return field_.Anchor(); }
+  void SelectRange(int anchor, int caret) { field_.SelectRange(Text(), anchor, caret); }
 
   // The user picked item `index` from the list: ItemIndex, then Click() and Change().
   // Throws EListError when the index is out of range.
@@ -63,10 +67,14 @@ class TComboBox : public TWinControl {
   // Typing into an editable box edits its text (TTextField rules), selects the item
   // equal to the new text or none, then Change(). A drop-down list ignores typing.
   void DefaultKeyHandling(char16_t key) override;
+  void DefaultKeyDown(TKey key, TShiftState shift) override;
 
  private:
   bool Editable() const { return style_ != csDropDownList; }
   void ItemsChanged(TStringsChange change, int index);
+  // Stores a typed text and selects the item equal to it; Change() when it differs.
+  void ApplyTyped(std::string text);
+  void SetIndexField(int index);
 
   TStrings items_;
   int itemIndex_ = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/widgets/Changes.h"
 #include "platform/widgets/Errors.h"
 #include "platform/widgets/Strings.h"
 
@@ -12,6 +13,7 @@ TComponent::TComponent(TComponent* owner) : owner_(owner) {
 }
 
 TComponent::~TComponent() {
+  NoteDestruction();
   DestroyComponents();
   if (owner_) std::erase(owner_->components_, this);
   owner_ = nullptr;
@@ -67,6 +69,12 @@ void TComponent::RemoveFreeNotification(TComponent* other) {
 }
 
 void TComponent::Notification(TComponent*, TOperation) {}
+
+void TComponent::NoteDestruction() {
+  if (destructionNoted_) return;
+  destructionNoted_ = true;
+  NotifyChange(*this, {TChange::Destroyed});
+}
 
 void TComponent::DestroyComponents() {
   // Each deletion may free further components of this list (a panel freeing its own), so

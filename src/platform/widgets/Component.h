@@ -58,6 +58,9 @@ class TComponent : public TObject {
   // Frees every owned component, last first. Classes whose owned components depend on
   // their derived parts call it from their own destructor.
   void DestroyComponents();
+  // Tells the change observers that this component is being destroyed, once; the
+  // destructor does it at the latest, a class whose parts observers read does it first.
+  void NoteDestruction();
 
  private:
   std::string name_;
@@ -65,6 +68,7 @@ class TComponent : public TObject {
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
   std::vector<TComponent*> freeNotifies_;
+  bool destructionNoted_ = false;
 };
 
 }  // namespace vexa::widgets

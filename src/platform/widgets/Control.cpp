@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/widgets/Changes.h"
 #include "platform/widgets/Errors.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Menus.h"
@@ -19,6 +20,7 @@ void TControl::SetParent(TWinControl* parent) {
   DropFocusWithin(true);
   DetachFromParent();
   if (parent) parent->InsertControl(this);
+  NotifyChange(*this, {TChange::Parent});
 }
 
 void TControl::DetachFromParent() {
@@ -26,33 +28,39 @@ void TControl::DetachFromParent() {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  const TRect before = BoundsRect();
   left_ = left;
   top_ = top;
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
+  if (BoundsRect() != before) NotifyChange(*this, {TChange::Bounds});
 }
 
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   if (!visible) DropFocusWithin(true);
   visible_ = visible;
+  NotifyChange(*this, {TChange::Visible});
 }
 
 void TControl::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   if (!enabled) DropFocusWithin(true);
   enabled_ = enabled;
+  NotifyChange(*this, {TChange::Enabled});
 }
 
 void TControl::SetText(std::string_view text) {
   if (text == text_) return;
   text_ = std::string(text);
+  NotifyChange(*this, {TChange::Text});
   TextChanged();
 }
 
 void TControl::SetFont(const TFont& font) {
   if (font == font_) return;
   font_ = font;
+  NotifyChange(*this, {TChange::Font});
   FontChanged();
 }
 
@@ -79,6 +87,17 @@ void TControl::DblClick() {
 }
 
 void TControl::UserClick() { Click(); }
+
+void TControl::StoreText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  NotifyChange(*this, {TChange::Text});
+}
+
+void TControl::Repaint() {
+  ++repaintCount_;
+  NotifyChange(*this, {TChange::Repaint});
+}
 
 void TControl::DropFocusWithin(bool runHooks) {
   TForm* form = GetParentForm(*this);

@@ -89,9 +89,10 @@ class TControl : public TComponent {
   // radio button checks itself. The focus is the driver's or the toolkit's business.
   virtual void UserClick();
 
-  // Repaint requests are only counted (tests read the count); nothing is drawn.
-  void Repaint() { ++repaintCount_; }
-  void Invalidate() { ++repaintCount_; }
+  // Repaint requests are counted (tests read the count) and reported (Changes.h: a face
+  // draws the control again, pictures included); nothing is drawn here.
+  void Repaint();
+  void Invalidate() { Repaint(); }
   int RepaintCount() const { return repaintCount_; }
 
   TNotifyEvent OnClick;
@@ -106,7 +107,7 @@ class TControl : public TComponent {
   virtual int NonClientWidth() const { return 0; }
   virtual int NonClientHeight() const { return 0; }
   // Stores a text without counting it as a change (edits apply typed text this way).
-  void StoreText(std::string text) { text_ = std::move(text); }
+  void StoreText(std::string text);
   // This control as a window control, or null.
   virtual TWinControl* AsWinControl() { return nullptr; }
   // Moves the focus to nothing when it lies in this control; with `runHooks` the

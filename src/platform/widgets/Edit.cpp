@@ -1,15 +1,12 @@
 #include "platform/widgets/Edit.h"
 
 #include "platform/text/Utf16.h"
+#include "platform/widgets/Changes.h"
 #include "platform/widgets/Clipboard.h"
 
 namespace vexa::widgets {
 
 namespace {
-
-constexpr char16_t kCopy = 3;    // Ctrl+C
-constexpr char16_t kPaste = 22;  // Ctrl+V
-constexpr char16_t kCut = 24;    // Ctrl+X
 
 std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
 
@@ -18,6 +15,7 @@ std::string_view FirstLine(std::string_view text) { return text.substr(0, text.f
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
   SetBounds(0, 0, 121, 21);
   SetTabStop(true);
+  field_.SetOnSelectionChange([this] { NotifyChange(*this, {TChange::Selection}); });
 }
 
 int TEdit::GetTextLen() const { return static_cast<int>(text::Utf8ToUtf16(Text()).size()); }
@@ -39,28 +37,46 @@ void TEdit::TextChanged() {
 }
 
 void TEdit::DefaultKeyHandling(char16_t key) {
-  if (key == kCopy) {
+  if (key == kSelectAllChar) {
+    SelectAll();
+    return;
+  }
+  if (key == kCopyChar) {
     if (field_.SelLength() > 0) Clipboard().SetAsText(SelText());
     return;
   }
   if (readOnly_) return;
-  if (key == kCut) {
+  if (key == kCutChar) {
     if (field_.SelLength() == 0) return;
     Clipboard().SetAsText(SelText());
     SetSelText("");
     return;
   }
-  if (key == kPaste) {
+  if (key == kPasteChar) {
     PasteText(Clipboard().AsText());
     return;
   }
-  if (std::optional<std::string> typed = field_.Type(Text(), key)) ApplyEdit(std::move(*typed));
+  if (std::optional<std::string> typed = field_.Type(Text(), key)) {
+    ApplyEdit(std::move(*typed));
+  } else {
+    field_.FlushSelectionNote();  // Ctrl+A
+  }
+}
+
+void TEdit::DefaultKeyDown(TKey key, TShiftState shift) {
+  if (key != VK_DELETE) {
+    field_.MoveCaret(Text(), key, shift);
+    return;
+  }
+  if (readOnly_) return;
+  if (std::optional<std::string> deleted = field_.DeleteForward(Text())) ApplyEdit(std::move(*deleted));
 }
 
 void TEdit::ApplyEdit(std::string text) {
-  if (text == Text()) return;
-  StoreText(std::move(text));
-  Change();
+  const bool changed = text != Text();
+  if (changed) StoreText(std::move(text));
+  field_.FlushSelectionNote();
+  if (changed) Change();
 }
 
 }  // namespace vexa::widgets

@@ -3,7 +3,9 @@
 // reports one change per character that changed the text; see TTextField for what a typed
 // character does. A read-only edit never changes through typing or pasting.
 // The typed shortcuts Ctrl+C (3), Ctrl+X (24) and Ctrl+V (22) copy, cut and paste through
-// the clipboard; a pasted text stops at its first line break.
+// the clipboard (a pasted text stops at its first line break), Ctrl+A (1) selects all.
+// The key-downs Delete, Left, Right, Home and End edit and move as TTextField says; a
+// read-only edit moves its caret but Delete changes nothing.
 #pragma once
 
 #include <string>
@@ -33,6 +35,13 @@ class TEdit : public TWinControl {
   int SelLength() const { return field_.SelLength(); }
   void SetSelStart(int start) { field_.Select(Text(), start, 0); }
   void SetSelLength(int length) { field_.Select(Text(), field_.SelStart(), length); }
+  // The ends of the selection: the caret moves with Shift+arrows, the anchor stays.
+  int Caret() const { return field_.Caret(); }
+  int Anchor() const { return field_.Anchor(); }
+  // Selects from `anchor` to `caret` (a drag of the mouse over the text).
+  void SelectRange(int anchor, int caret) { field_.SelectRange(Text(), anchor, caret); }
+  // Selects the word at `position` (a double-click on the text; see TTextField).
+  void SelectWordAt(int position) { field_.SelectWordAt(Text(), position); }
   void SelectAll() { field_.SelectAll(Text()); }
   std::string SelText() const { return field_.SelectedText(Text()); }
   // Replaces the selection by program (also in a read-only edit); a change is reported
@@ -51,6 +60,7 @@ class TEdit : public TWinControl {
  protected:
   void TextChanged() override;
   void DefaultKeyHandling(char16_t key) override;
+  void DefaultKeyDown(TKey key, TShiftState shift) override;
 
  private:
   void ApplyEdit(std::string text);

@@ -1,6 +1,7 @@
 #include "platform/widgets/Form.h"
 
 #include "platform/widgets/Application.h"
+#include "platform/widgets/Changes.h"
 #include "platform/widgets/Errors.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/UserAgent.h"
@@ -28,6 +29,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 }
 
 TForm::~TForm() {
+  NoteDestruction();  // while the window and its controls are whole
   *alive_ = false;
   try {
     if (OnDestroy) OnDestroy(this);
@@ -108,12 +110,14 @@ void TForm::SetActiveControl(TWinControl* control) {
     if (activeControl_) return;  // the old control's handler chose where the focus goes
   }
   activeControl_ = control;
+  if (control != old) NotifyChange(*this, {TChange::Focus});
   if (control) control->GainFocus();
 }
 
 void TForm::ClearFocus(bool runHooks) {
   TWinControl* old = activeControl_;
   activeControl_ = nullptr;
+  if (old) NotifyChange(*this, {TChange::Focus});
   if (old && runHooks) old->LoseFocus();
 }
 

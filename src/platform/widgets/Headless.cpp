@@ -151,10 +151,17 @@ void LeaveFocus(TWinControl& control) {
 void TypeText(TWinControl& control, std::string_view text) {
   auto* comboBox = dynamic_cast<TComboBox*>(&control);
   if (comboBox && comboBox->Style() == csDropDownList) Refuse(control, "a drop-down list cannot be typed into");
-  TForm* form = GetParentForm(control);
-  if (form) Focus(control);
+  if (GetParentForm(control)) Focus(control);
   if (auto* edit = dynamic_cast<TEdit*>(&control)) edit->SelectAll();
   if (comboBox) comboBox->SelectAll();
+  TypeIntoSelection(control, text);
+}
+
+void TypeIntoSelection(TWinControl& control, std::string_view text) {
+  auto* comboBox = dynamic_cast<TComboBox*>(&control);
+  if (comboBox && comboBox->Style() == csDropDownList) Refuse(control, "a drop-down list cannot be typed into");
+  TForm* form = GetParentForm(control);
+  if (form && !control.Focused()) Focus(control);
   for (char16_t unit : text::Utf8ToUtf16(text)) {
     if (form) {
       PressKey(*form, unit);
@@ -162,6 +169,25 @@ void TypeText(TWinControl& control, std::string_view text) {
       control.HandleCharacter(unit);
     }
   }
+}
+
+void SelectText(TWinControl& control, int anchor, int caret) {
+  auto* edit = dynamic_cast<TEdit*>(&control);
+  auto* comboBox = dynamic_cast<TComboBox*>(&control);
+  if (!edit && !(comboBox && comboBox->Style() != csDropDownList)) Refuse(control, "it has no text to select");
+  if (GetParentForm(control)) {
+    Focus(control);
+  } else {
+    Prepare(control);
+  }
+  if (edit) edit->SelectRange(anchor, caret);
+  if (comboBox) comboBox->SelectRange(anchor, caret);
+}
+
+void DblClickText(TEdit& edit, int position) {
+  Click(edit);
+  edit.SelectWordAt(position);
+  edit.DblClick();
 }
 
 void PasteText(TEdit& edit, std::string_view text) {
@@ -173,6 +199,11 @@ void PasteText(TEdit& edit, std::string_view text) {
 void PressKey(TForm& form, char16_t key) {
   TWinControl* target = form.ActiveControl();
   (target ? *target : form).HandleCharacter(key);
+}
+
+void PressKeyDown(TForm& form, TKey key, TShiftState shift) {
+  TWinControl* target = form.ActiveControl();
+  (target ? *target : form).HandleKeyDown(key, shift);
 }
 
 void CloseByTitleBar(TForm& form) {

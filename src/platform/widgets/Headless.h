@@ -11,6 +11,7 @@
 
 #include "platform/widgets/Component.h"
 #include "platform/widgets/Errors.h"
+#include "platform/widgets/Keys.h"
 
 namespace vexa::widgets {
 
@@ -69,12 +70,27 @@ void LeaveFocus(TWinControl& control);
 // presses each UTF-16 code unit of `text` in turn (PressKey on its window). A control on
 // no window gets the characters directly. Typing into a drop-down list throws.
 void TypeText(TWinControl& control, std::string_view text);
+// Focuses the control, then presses each UTF-16 code unit of `text` in turn, so the text
+// replaces what is selected now or goes in at the caret (a user typing after selecting
+// with the mouse or the keys). Typing into a drop-down list throws.
+void TypeIntoSelection(TWinControl& control, std::string_view text);
+// Focuses an edit or an editable combo box and selects its text from `anchor` to `caret`
+// (a drag of the mouse over the text); both are clamped to the text. Throws for any
+// other control.
+void SelectText(TWinControl& control, int anchor, int caret);
+// Double-clicks an edit's text at `position`: as Click, then the word there is selected
+// (see TTextField::SelectWordAt), then OnDblClick.
+void DblClickText(TEdit& edit, int position);
 // Focuses the edit, selects its whole text and pastes `text` over it (one change; nothing
 // in a read-only edit).
 void PasteText(TEdit& edit, std::string_view text);
 // Presses one character key: it goes to the window's focused control or, without one, to
 // the window itself (see TWinControl::HandleCharacter).
 void PressKey(TForm& form, char16_t key);
+// Presses a key that types no character (Delete, arrows, Home, End; see Keys.h) with the
+// modifiers `shift`: a key-down to the window's focused control or, without one, to the
+// window itself (see TWinControl::HandleKeyDown).
+void PressKeyDown(TForm& form, TKey key, TShiftState shift = {});
 // Clicks the window's close box (Close()); throws when the window has none.
 void CloseByTitleBar(TForm& form);
 // Drags the window to a new position (through its WMWindowPosChanging, as a real move).

@@ -1,5 +1,7 @@
 #include "platform/widgets/ListBox.h"
 
+#include "platform/widgets/Changes.h"
+
 namespace vexa::widgets {
 
 TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
@@ -9,7 +11,10 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
 }
 
 void TListBox::SetItemIndex(int index) {
-  itemIndex_ = (index >= 0 && index < items_.Count()) ? index : -1;
+  const int selection = (index >= 0 && index < items_.Count()) ? index : -1;
+  if (selection == itemIndex_) return;
+  itemIndex_ = selection;
+  NotifyChange(*this, {TChange::ItemIndex});
 }
 
 void TListBox::UserSelect(int index) {
@@ -18,20 +23,38 @@ void TListBox::UserSelect(int index) {
   Click();
 }
 
-void TListBox::ItemsChanged(TStringsChange change, int index) { FollowChange(itemIndex_, change, index); }
+void TListBox::ItemsChanged(TStringsChange change, int index) {
+  NotifyChange(*this, {TChange::Items, change, index});
+  int selection = itemIndex_;
+  FollowChange(selection, change, index);
+  if (selection == itemIndex_) return;
+  itemIndex_ = selection;
+  NotifyChange(*this, {TChange::ItemIndex});
+}
 
 bool TCheckListBox::Checked(int index) const { return State(index).Checked; }
 
-void TCheckListBox::SetChecked(int index, bool checked) { State(index).Checked = checked; }
+void TCheckListBox::SetChecked(int index, bool checked) {
+  TItemState& state = State(index);
+  if (state.Checked == checked) return;
+  state.Checked = checked;
+  NotifyChange(*this, {TChange::Checked, TStringsChange::Replaced, index});
+}
 
 bool TCheckListBox::ItemEnabled(int index) const { return State(index).Enabled; }
 
-void TCheckListBox::SetItemEnabled(int index, bool enabled) { State(index).Enabled = enabled; }
+void TCheckListBox::SetItemEnabled(int index, bool enabled) {
+  TItemState& state = State(index);
+  if (state.Enabled == enabled) return;
+  state.Enabled = enabled;
+  NotifyChange(*this, {TChange::Enabled, TStringsChange::Replaced, index});
+}
 
 void TCheckListBox::UserToggle(int index) {
   TItemState& state = State(index);
   if (!state.Enabled) return;
   state.Checked = !state.Checked;
+  NotifyChange(*this, {TChange::Checked, TStringsChange::Replaced, index});
   if (OnClickCheck) OnClickCheck(this);
 }
 

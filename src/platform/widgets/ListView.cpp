@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/widgets/Changes.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/TextMetrics.h"
 
@@ -13,14 +14,33 @@ constexpr int kHeaderExtra = 4;  // pixels of a report header above its text lin
 
 }  // namespace
 
+void TListColumn::SetCaption(std::string_view caption) {
+  if (caption == caption_) return;
+  caption_ = std::string(caption);
+  NotifyChange(*listView_, {TChange::Columns});
+}
+
+void TListColumn::SetWidth(int width) {
+  if (width == width_) return;
+  width_ = width;
+  NotifyChange(*listView_, {TChange::Columns});
+}
+
 TListColumn* TListColumns::Add() {
-  columns_.push_back(std::make_unique<TListColumn>());
+  columns_.push_back(std::make_unique<TListColumn>(*listView_));
+  NotifyChange(*listView_, {TChange::Columns});
   return columns_.back().get();
 }
 
 void TListColumns::Delete(int index) {
   CheckListIndex(index, Count());
   columns_.erase(columns_.begin() + index);
+  NotifyChange(*listView_, {TChange::Columns});
+}
+
+void TListColumns::Clear() {
+  columns_.clear();
+  NotifyChange(*listView_, {TChange::Columns});
 }
 
 TListColumn* TListColumns::Items(int index) const {
@@ -28,21 +48,39 @@ TListColumn* TListColumns::Items(int index) const {
   return columns_[static_cast<std::size_t>(index)].get();
 }
 
+TListItem::TListItem(TListItems& owner) : owner_(&owner) {
+  subItems_.SetChangeHook([this](TStringsChange, int) { owner_->RowChanged(*this); });
+}
+
+void TListItem::SetCaption(std::string_view caption) {
+  if (caption == caption_) return;
+  caption_ = std::string(caption);
+  owner_->RowChanged(*this);
+}
+
+void TListItem::SetImageIndex(int imageIndex) {
+  if (imageIndex == imageIndex_) return;
+  imageIndex_ = imageIndex;
+  owner_->RowChanged(*this);
+}
+
 void TListItem::SetSelected(bool selected) {
   if (selected && !owner_->listView_->MultiSelect()) {
     owner_->SelectOnly(this);
     return;
   }
+  if (selected == selected_) return;
   selected_ = selected;
+  NotifyChange(*owner_->listView_, {TChange::ItemIndex});
 }
 
 int TListItem::Index() const { return owner_->IndexOf(this); }
 
 void TListItem::Assign(const TListItem& other) {
   if (&other == this) return;
-  caption_ = other.caption_;
+  SetCaption(other.caption_);
   subItems_.Assign(other.subItems_);
-  imageIndex_ = other.imageIndex_;
+  SetImageIndex(other.imageIndex_);
 }
 
 TListItem* TListItems::Add() { return Insert(Count()); }
@@ -52,12 +90,19 @@ TListItem* TListItems::Insert(int index) {
   auto item = std::make_unique<TListItem>(*this);
   TListItem* raw = item.get();
   items_.insert(items_.begin() + index, std::move(item));
+  NotifyRows(TStringsChange::Inserted, index);
   return raw;
 }
 
 void TListItems::Delete(int index) {
   CheckListIndex(index, Count());
   items_.erase(items_.begin() + index);
+  NotifyRows(TStringsChange::Deleted, index);
+}
+
+void TListItems::Clear() {
+  items_.clear();
+  NotifyRows(TStringsChange::Cleared, -1);
 }
 
 TListItem* TListItems::Item(int index) const {
@@ -73,7 +118,25 @@ int TListItems::IndexOf(const TListItem* item) const {
 }
 
 void TListItems::SelectOnly(const TListItem* item) {
-  for (auto& each : items_) each->selected_ = each.get() == item;
+  bool changed = false;
+  for (auto& each : items_) {
+    const bool selected = each.get() == item;
+    changed = changed || each->selected_ != selected;
+    each->selected_ = selected;
+  }
+  if (changed) NotifyChange(*listView_, {TChange::ItemIndex});
+}
+
+void TListItems::NotifyRows(TStringsChange how, int index) {
+  NotifyChange(*listView_, {TChange::Rows, how, index});
+}
+
+void TListItems::RowChanged(const TListItem& item) {
+  if (!HasChangeObservers()) return;
+  // From the end: rows are filled in order, so the row being filled is the last one.
+  for (int i = Count() - 1; i >= 0; --i) {
+    if (items_[static_cast<std::size_t>(i)].get() == &item) return NotifyRows(TStringsChange::Replaced, i);
+  }
 }
 
 TListView::TListView(TComponent* owner) : TWinControl(owner) {

@@ -26,45 +26,53 @@ enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 
 class TListColumn {
  public:
+  explicit TListColumn(TListView& listView) : listView_(&listView) {}
+  TListColumn(const TListColumn&) = delete;
+  TListColumn& operator=(const TListColumn&) = delete;
+
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string_view caption) { caption_ = std::string(caption); }
+  void SetCaption(std::string_view caption);
   int Width() const { return width_; }
-  void SetWidth(int width) { width_ = width; }
+  void SetWidth(int width);
 
  private:
+  TListView* listView_;
   std::string caption_;
   int width_ = 50;
 };
 
 class TListColumns {
  public:
+  explicit TListColumns(TListView& listView) : listView_(&listView) {}
+
   // Appends a column (empty caption, 50 pixels wide).
   TListColumn* Add();
   // Throws EListError when the index is out of range.
   void Delete(int index);
-  void Clear() { columns_.clear(); }
+  void Clear();
   int Count() const { return static_cast<int>(columns_.size()); }
   // Throws EListError when the index is out of range.
   TListColumn* Items(int index) const;
 
  private:
+  TListView* listView_;
   std::vector<std::unique_ptr<TListColumn>> columns_;
 };
 
 class TListItem {
  public:
-  explicit TListItem(TListItems& owner) : owner_(&owner) {}
+  explicit TListItem(TListItems& owner);
   TListItem(const TListItem&) = delete;
   TListItem& operator=(const TListItem&) = delete;
 
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string_view caption) { caption_ = std::string(caption); }
+  void SetCaption(std::string_view caption);
   // Texts of the columns after the first.
   TStrings& SubItems() { return subItems_; }
   const TStrings& SubItems() const { return subItems_; }
   // Icon in the list's image list; -1 (the default) for none.
   int ImageIndex() const { return imageIndex_; }
-  void SetImageIndex(int imageIndex) { imageIndex_ = imageIndex; }
+  void SetImageIndex(int imageIndex);
   bool Selected() const { return selected_; }
   // Selecting a row of a single-selection list deselects the others.
   void SetSelected(bool selected);
@@ -92,7 +100,7 @@ class TListItems {
   TListItem* Insert(int index);
   // Removes and frees the row; throws EListError when the index is out of range.
   void Delete(int index);
-  void Clear() { items_.clear(); }
+  void Clear();
   int Count() const { return static_cast<int>(items_.size()); }
   // Throws EListError when the index is out of range.
   TListItem* Item(int index) const;
@@ -104,6 +112,9 @@ class TListItems {
   friend class TListItem;
   friend class TListView;
   void SelectOnly(const TListItem* item);
+  // Tells the observers about a change of the rows (see Changes.h).
+  void NotifyRows(TStringsChange how, int index);
+  void RowChanged(const TListItem& item);
 
   TListView* listView_;
   std::vector<std::unique_ptr<TListItem>> items_;
@@ -159,7 +170,7 @@ class TListView : public TWinControl {
 
  private:
   TViewStyle viewStyle_ = vsIcon;
-  TListColumns columns_;
+  TListColumns columns_{*this};
   TListItems items_{*this};
   bool multiSelect_ = false;
   bool readOnly_ = false;

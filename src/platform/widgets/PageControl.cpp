@@ -1,5 +1,6 @@
 #include "platform/widgets/PageControl.h"
 
+#include "platform/widgets/Changes.h"
 #include "platform/widgets/Errors.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Strings.h"
@@ -56,6 +57,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
     if (form && activePage_->ContainsControl(form->ActiveControl())) form->SetActiveControl(nullptr);
   }
   activePage_ = page;
+  NotifyChange(*this, {TChange::ActivePage});
 }
 
 int TPageControl::ActivePageIndex() const {
@@ -74,13 +76,17 @@ void TPageControl::UserSelectPage(int index) {
 
 void TPageControl::ControlInserted(TControl* control) {
   if (!activePage_) {
-    if (auto* page = dynamic_cast<TTabSheet*>(control)) activePage_ = page;
+    if (auto* page = dynamic_cast<TTabSheet*>(control)) {
+      activePage_ = page;
+      NotifyChange(*this, {TChange::ActivePage});
+    }
   }
 }
 
 void TPageControl::ControlRemoved(TControl* control) {
   if (static_cast<TControl*>(activePage_) != control) return;
   activePage_ = PageCount() > 0 ? Pages(0) : nullptr;
+  NotifyChange(*this, {TChange::ActivePage});
 }
 
 }  // namespace vexa::widgets

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/widgets/Changes.h"
+
 namespace vexa::widgets {
 
 TProgressBar::TProgressBar(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 150, 16); }
@@ -18,7 +20,10 @@ void TProgressBar::SetMax(int max) {
   SetPosition(position_);
 }
 
-void TProgressBar::SetPosition(int position) { position_ = std::clamp(position, min_, max_); }
+void TProgressBar::SetPosition(int position) {
+  position_ = std::clamp(position, min_, max_);
+  NotifyChange(*this, {TChange::Position});
+}
 
 int TProgressBar::Percent() const {
   if (max_ == min_) return 0;

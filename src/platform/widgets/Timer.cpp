@@ -1,6 +1,7 @@
 #include "platform/widgets/Timer.h"
 
 #include "platform/widgets/Application.h"
+#include "platform/widgets/Changes.h"
 
 namespace vexa::widgets {
 
@@ -29,6 +30,7 @@ void TTimer::Timer() {
 void TTimer::Restart() {
   Application().DisarmTimer(*this);
   if (enabled_ && interval_ > 0) Application().ArmTimer(*this);
+  NotifyChange(*this, {TChange::Timer});
 }
 
 }  // namespace vexa::widgets

@@ -6,6 +6,7 @@
 
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Buttons.h"
+#include "platform/widgets/Changes.h"
 #include "platform/widgets/CheckBoxes.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Color.h"
@@ -20,6 +21,7 @@
 #include "platform/widgets/Graphics.h"
 #include "platform/widgets/Headless.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Keys.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"

@@ -98,6 +98,21 @@ void TWinControl::HandleCharacter(char16_t key) {
   DefaultKeyHandling(key);
 }
 
+void TWinControl::KeyDown(TKey& key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TWinControl::HandleKeyDown(TKey key, TShiftState shift) {
+  TForm* form = GetParentForm(*this);
+  if (form && form != this && form->KeyPreview()) {
+    form->KeyDown(key, shift);
+    if (key == 0) return;
+  }
+  KeyDown(key, shift);
+  if (key == 0) return;
+  DefaultKeyDown(key, shift);
+}
+
 void TWinControl::DoEnter() {
   if (OnEnter) OnEnter(this);
 }

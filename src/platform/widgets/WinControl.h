@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/widgets/Control.h"
+#include "platform/widgets/Keys.h"
 
 namespace vexa::widgets {
 
@@ -58,14 +59,23 @@ class TWinControl : public TControl {
   // KeyPreview is on, then this control's KeyPress, then, unless one of them set it to 0,
   // the control's own handling (an edit inserts it). Character 27 does nothing by itself.
   void HandleCharacter(char16_t key);
+  // Fires OnKeyDown; set key to 0 to keep the control from handling it.
+  virtual void KeyDown(TKey& key, TShiftState shift);
+  // A key-down arriving at this control, in the same order as a character: the window
+  // first when its KeyPreview is on, then this control's KeyDown, then, unless one of
+  // them set the key to 0, the control's own handling (an edit moves its caret).
+  void HandleKeyDown(TKey key, TShiftState shift);
 
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
   TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyDown;
 
  protected:
   // The control's own handling of a typed character that nobody swallowed.
   virtual void DefaultKeyHandling(char16_t) {}
+  // The control's own handling of a key-down that nobody swallowed.
+  virtual void DefaultKeyDown(TKey, TShiftState) {}
   // Fire OnEnter / OnExit.
   virtual void DoEnter();
   virtual void DoExit();

@@ -74,6 +74,24 @@ TEST_F(ApplicationTest, AdvanceToNextTimerJumpsToTheEarliest) {
   EXPECT_EQ(Application().Now(), start + 40);
 }
 
+TEST_F(ApplicationTest, TheNextTimerDueIsTheOneAdvanceToNextTimerFires) {
+  Log log;
+  TComponent owner(nullptr);
+  const std::int64_t start = Application().Now();
+  EXPECT_EQ(Application().NextTimerDue(), std::nullopt);
+  new TTimer(&owner);  // no handler: not waited for
+  EXPECT_EQ(Application().NextTimerDue(), std::nullopt);
+  TTimer* late = MakeTimer(&owner, 500, "late", log);
+  TTimer* early = MakeTimer(&owner, 40, "early", log);
+  EXPECT_EQ(Application().NextTimerDue(), start + 40);
+  early->SetEnabled(false);
+  EXPECT_EQ(Application().NextTimerDue(), start + 500);
+  Application().Advance(500);
+  EXPECT_EQ(Application().NextTimerDue(), start + 1000);  // re-armed an interval on
+  delete late;
+  EXPECT_EQ(Application().NextTimerDue(), std::nullopt);
+}
+
 TEST_F(ApplicationTest, AHandlerMayStopOrDestroyItsTimer) {
   Log log;
   TComponent owner(nullptr);

@@ -84,6 +84,32 @@ TEST_F(ComboBoxTest, ADropDownListCannotBeTypedInto) {
   EXPECT_THROW(TypeText(*units, "mm"), EDriverError);
 }
 
+TEST_F(ComboBoxTest, AnEditableBoxHasTheEditingKeysOfAnEdit) {
+  units->SetStyle(csDropDown);
+  units->SetText("inchx");
+  Focus(*units);
+  units->SelectRange(5, 5);
+  PressKeyDown(form, VK_LEFT);
+  PressKeyDown(form, VK_DELETE);  // takes the x, so the text names an item again
+  EXPECT_EQ(units->Text(), "inch");
+  EXPECT_EQ(units->ItemIndex(), 2);
+  PressKeyDown(form, VK_HOME, {ssShift});
+  EXPECT_EQ(units->SelLength(), 4);
+  PressKey(form, 'M');
+  EXPECT_EQ(units->Text(), "M");
+  EXPECT_EQ(events, (std::vector<std::string>{"change 2", "change 1"}));
+}
+
+TEST_F(ComboBoxTest, ADropDownListIgnoresTheEditingKeys) {
+  units->SetItemIndex(1);
+  Focus(*units);
+  PressKeyDown(form, VK_DELETE);
+  PressKeyDown(form, VK_HOME);
+  EXPECT_EQ(units->Text(), "M");
+  EXPECT_THROW(SelectText(*units, 0, 1), EDriverError);
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(ComboBoxTest, OtherKindsBehaveAlike) {
   TColorBox colors(nullptr);
   colors.Items().Add("Red");

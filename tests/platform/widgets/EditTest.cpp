@@ -172,5 +172,156 @@ TEST_F(EditTest, PasteReplacesTheTextWithOneChange) {
   EXPECT_EQ(changes, (std::vector<std::string>{"abc"}));
 }
 
+// One key of a user's typing: a key-down (Delete, arrows, ...) or a typed character.
+struct TStroke {
+  TKey Key = 0;
+  TShiftState Shift;
+  char16_t Character = 0;
+};
+TStroke Down(TKey key, TShiftState shift = {}) { return {key, shift, 0}; }
+TStroke Char(char16_t character) { return {0, {}, character}; }
+
+void Press(TForm& form, const std::vector<TStroke>& strokes) {
+  for (const TStroke& stroke : strokes) {
+    if (stroke.Key != 0) {
+      PressKeyDown(form, stroke.Key, stroke.Shift);
+    } else {
+      PressKey(form, stroke.Character);
+    }
+  }
+}
+
+TEST_F(EditTest, EditingKeysMoveTheCaretSelectAndDelete) {
+  const TShiftState shift{ssShift};
+  struct Case {
+    const char* name;
+    const char* text;
+    int anchor;
+    int caret;
+    std::vector<TStroke> strokes;
+    const char* expected;
+    int selStart;
+    int selLength;
+  };
+  const Case cases[] = {
+      {"left twice, then type", "12345", 5, 5, {Down(VK_LEFT), Down(VK_LEFT), Char('9')}, "123945", 4, 0},
+      {"home, then type", "50", 2, 2, {Down(VK_HOME), Char('-')}, "-50", 1, 0},
+      {"end after home", "50", 0, 0, {Down(VK_HOME), Down(VK_END), Char('1')}, "501", 3, 0},
+      {"left at the start stays", "12", 0, 0, {Down(VK_LEFT)}, "12", 0, 0},
+      {"right at the end stays", "12", 2, 2, {Down(VK_RIGHT)}, "12", 2, 0},
+      {"shift+left selects backwards", "12345", 5, 5, {Down(VK_LEFT, shift), Down(VK_LEFT, shift)}, "12345", 3, 2},
+      {"typing replaces a shift selection", "12345", 5, 5, {Down(VK_LEFT, shift), Down(VK_LEFT, shift), Char('0')},
+       "1230", 4, 0},
+      {"shift+right shrinks a backward selection", "123", 3, 3,
+       {Down(VK_LEFT, shift), Down(VK_LEFT, shift), Down(VK_RIGHT, shift)}, "123", 2, 1},
+      {"shift+home selects to the start", "123", 2, 2, {Down(VK_HOME, shift)}, "123", 0, 2},
+      {"shift+end selects to the end", "123", 1, 1, {Down(VK_END, shift)}, "123", 1, 2},
+      {"left collapses a selection onto its start", "12345", 1, 4, {Down(VK_LEFT), Char('x')}, "1x2345", 2, 0},
+      {"right collapses a selection onto its end", "12345", 4, 1, {Down(VK_RIGHT), Char('x')}, "1234x5", 5, 0},
+      {"delete takes the character after the caret", "123", 0, 0, {Down(VK_DELETE)}, "23", 0, 0},
+      {"delete at the end does nothing", "123", 3, 3, {Down(VK_DELETE)}, "123", 3, 0},
+      {"delete takes the selection", "123", 1, 3, {Down(VK_DELETE)}, "1", 1, 0},
+      {"ctrl+a selects all, typing replaces it", "999", 1, 1, {Char(kSelectAllChar), Char('7')}, "7", 1, 0},
+      {"left steps over a surrogate pair", "a𝄞", 3, 3, {Down(VK_LEFT), Down(VK_DELETE)}, "a", 1, 0},
+      {"shift+left selects a whole surrogate pair", "𝄞", 2, 2, {Down(VK_LEFT, shift)}, "𝄞", 0, 2},
+  };
+  TEdit& plain = *Place<TEdit>(form, "Plain");
+  Focus(plain);
+  for (const Case& c : cases) {
+    plain.SetText(c.text);
+    plain.SelectRange(c.anchor, c.caret);
+    Press(form, c.strokes);
+    EXPECT_EQ(plain.Text(), c.expected) << c.name;
+    EXPECT_EQ(plain.SelStart(), c.selStart) << c.name;
+    EXPECT_EQ(plain.SelLength(), c.selLength) << c.name;
+  }
+}
+
+TEST_F(EditTest, DeleteReportsOneChangeAndRunsTheEditsChangeHook) {
+  edit->SetText("150");
+  Focus(*edit);
+  edit->SetSelStart(0);
+  changes.clear();
+  PressKeyDown(form, VK_DELETE);
+  PressKeyDown(form, VK_DELETE);
+  EXPECT_EQ(changes, (std::vector<std::string>{"50", "0"}));
+}
+
+TEST_F(EditTest, TypingAfterADoubleClickReplacesTheWordAsShown) {
+  edit->SetText("50");
+  DblClickText(*edit, 1);
+  TypeIntoSelection(*edit, "5");
+  EXPECT_EQ(edit->Text(), "5");  // not 505 nor 53
+
+  TEdit& plain = *Place<TEdit>(form, "Plain");
+  struct Case {
+    int position;
+    const char* selected;
+  };
+  const Case cases[] = {
+      {4, "345"},  // inside a word
+      {3, "345"},  // on its first character
+      {2, " "},    // on the space between
+      {99, "345"}, // past the end: the last word
+  };
+  plain.SetText("12 345");
+  for (const Case& c : cases) {
+    DblClickText(plain, c.position);
+    EXPECT_EQ(plain.SelText(), c.selected) << c.position;
+  }
+}
+
+TEST_F(EditTest, ADoubleClickFocusesClicksThenDoubleClicks) {
+  std::vector<std::string> order;
+  edit->OnClick = [&](TObject*) { order.push_back("click " + std::to_string(edit->SelLength())); };
+  edit->OnDblClick = [&](TObject*) { order.push_back("dblclick " + std::to_string(edit->SelLength())); };
+  edit->OnEnter = [&](TObject*) { order.push_back("enter"); };
+  edit->SetText("123");
+  DblClickText(*edit, 0);
+  EXPECT_EQ(order, (std::vector<std::string>{"enter", "click 0", "dblclick 3"}));
+}
+
+TEST_F(EditTest, TypingIntoASelectionMadeWithTheMouse) {
+  edit->SetText("12345");
+  SelectText(*edit, 4, 1);  // dragged from the right to the left
+  EXPECT_EQ(edit->SelText(), "234");
+  EXPECT_EQ(edit->Caret(), 1);
+  TypeIntoSelection(*edit, "0");
+  EXPECT_EQ(edit->Text(), "105");
+}
+
+TEST_F(EditTest, AReadOnlyEditMovesItsCaretButDeletesNothing) {
+  TEdit& plain = *Place<TEdit>(form, "Plain");
+  plain.SetText("123");
+  plain.SetReadOnly(true);
+  Focus(plain);
+  plain.SetSelStart(0);
+  Press(form, {Down(VK_DELETE), Down(VK_RIGHT), Down(VK_END, {ssShift}), Char(kSelectAllChar)});
+  EXPECT_EQ(plain.Text(), "123");
+  EXPECT_EQ(plain.SelLength(), 3);
+  PressKey(form, kCopyChar);
+  EXPECT_EQ(Clipboard().AsText(), "123");
+}
+
+TEST_F(EditTest, KeyDownsReachTheWindowFirstAndMayBeSwallowed) {
+  std::vector<std::string> order;
+  form.SetKeyPreview(true);
+  form.OnKeyDown = [&](TObject*, TKey& key, TShiftState) {
+    order.push_back("form");
+    if (key == VK_LEFT) key = 0;
+  };
+  edit->OnKeyDown = [&](TObject*, TKey& key, TShiftState shift) {
+    order.push_back(shift.Contains(ssShift) ? "edit shift" : "edit");
+    if (key == VK_HOME) key = 0;
+  };
+  edit->SetText("12");
+  Focus(*edit);
+  edit->SetSelStart(2);
+  Press(form, {Down(VK_LEFT), Down(VK_HOME, {ssShift}), Down(VK_DELETE)});
+  EXPECT_EQ(order, (std::vector<std::string>{"form", "form", "edit shift", "form", "edit"}));
+  EXPECT_EQ(edit->SelStart(), 2);  // neither Left nor Home moved the caret
+  EXPECT_EQ(edit->Text(), "12");   // nothing after the caret to delete
+}
+
 }  // namespace
 }  // namespace vexa::widgets::testing

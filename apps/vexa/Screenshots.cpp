@@ -1,0 +1,59 @@
+#include "Screenshots.h"
+
+#include "RunError.h"
+
+#include <filesystem>
+#include <ostream>
+#include <string_view>
+
+#ifdef VEXA_WITH_QT
+#include "platform/qt/QtFace.h"
+#endif
+
+namespace vexa::cli {
+
+std::optional<std::string> TakeScreenshotsOption(int& argc, char** argv) {
+  constexpr std::string_view kOption = "--screenshots";
+  std::optional<std::string> folder;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == kOption && i + 1 < argc) {
+      folder = argv[++i];
+    } else if (argument.starts_with(std::string(kOption) + "=")) {
+      folder = std::string(argument.substr(kOption.size() + 1));
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+  return folder;
+}
+
+int RunWithScreenshots(const std::string& folder, int& argc, char** argv, const std::function<int()>& run,
+                       std::ostream& err) {
+#ifdef VEXA_WITH_QT
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    err << "vexa: cannot make " << folder << ": " << error.message() << std::endl;
+    return kExitFailure;
+  }
+  const qt::TQtApplication application(argc, argv, true);
+  // The headless text metrics stay, so the windows and the dump are those of a run
+  // without the option.
+  qt::TQtFace face(false);
+  face.SaveScreenshotsIn(folder);
+  return run();
+#else
+  (void)folder;
+  (void)argc;
+  (void)argv;
+  (void)run;
+  err << "vexa: --screenshots needs a build with the Qt face (VEXA_QT)" << std::endl;
+  return kExitFailure;
+#endif
+}
+
+}  // namespace vexa::cli

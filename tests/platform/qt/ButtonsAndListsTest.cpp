@@ -1,0 +1,79 @@
+#include <QListWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "QtTestSupport.h"
+
+namespace vexa::qt::testing {
+namespace {
+
+class ButtonsAndListsTest : public QtFaceTest {
+ protected:
+  ButtonsAndListsTest() { form.SetBounds(0, 0, 320, 240); }
+
+  widgets::TForm& form = *new widgets::TForm(nullptr);
+};
+
+TEST_F(ButtonsAndListsTest, SpeedButtonsOfAGroupStayDownAsTheModelSays) {
+  auto& left = *widgets::Place<widgets::TSpeedButton>(&form, &form, "T_Left", 0, 0, 23, 22);
+  auto& right = *widgets::Place<widgets::TSpeedButton>(&form, &form, "T_Right", 23, 0, 23, 22);
+  left.SetGroupIndex(1);
+  right.SetGroupIndex(1);
+  left.SetDown(true);
+  int clicks = 0;
+  right.OnClick = [&](widgets::TObject*) { ++clicks; };
+  ShowActive(form);
+  QToolButton& leftButton = WidgetOf<QToolButton>(left);
+  QToolButton& rightButton = WidgetOf<QToolButton>(right);
+  QTest::mouseClick(&rightButton, Qt::LeftButton);
+  EXPECT_TRUE(right.Down());
+  EXPECT_FALSE(left.Down());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(rightButton.isChecked());
+  QTest::mouseClick(&rightButton, Qt::LeftButton);  // the pressed button of a group stays down
+  EXPECT_TRUE(rightButton.isChecked());
+  EXPECT_TRUE(right.Down());
+  EXPECT_EQ(form.ActiveControl(), nullptr);  // speed buttons never take the focus
+  (void)leftButton;
+}
+
+TEST_F(ButtonsAndListsTest, ACheckListsItemsAreCheckedAndSelectedThroughTheModel) {
+  auto& list = *widgets::Place<widgets::TCheckListBox>(&form, &form, "clbPrices", 0, 0, 200, 100);
+  list.Items().Add("Film");
+  list.Items().Add("Paper");
+  list.Items().Add("Plastic");
+  list.SetItemEnabled(2, false);
+  int checkClicks = 0;
+  list.OnClickCheck = [&](widgets::TObject*) { ++checkClicks; };
+  ShowActive(form);
+  QListWidget& shown = WidgetOf<QListWidget>(list);
+  ASSERT_EQ(shown.count(), 3);
+  shown.item(1)->setCheckState(Qt::Checked);  // the user's click on the check box
+  EXPECT_TRUE(list.Checked(1));
+  EXPECT_EQ(checkClicks, 1);
+  QTest::mouseClick(shown.viewport(), Qt::LeftButton, {}, shown.visualItemRect(shown.item(0)).center());
+  EXPECT_EQ(list.ItemIndex(), 0);
+  list.Items().Insert(0, "Vinyl");  // by program: the rows and their checks follow
+  ASSERT_EQ(shown.count(), 4);
+  EXPECT_EQ(shown.item(0)->text(), "Vinyl");
+  EXPECT_EQ(shown.item(2)->checkState(), Qt::Checked);
+  EXPECT_FALSE(shown.item(3)->flags() & Qt::ItemIsEnabled);
+}
+
+TEST_F(ButtonsAndListsTest, ATreeShowsItsNodesUnderTheirParents) {
+  auto& tree = *widgets::Place<widgets::TTreeView>(&form, &form, "TreeView1", 0, 0, 200, 150);
+  widgets::TTreeNode* windows = tree.Items().Add(nullptr, "Windows");
+  tree.Items().AddChild(windows, "TGridFm");
+  widgets::TTreeNode* length = tree.Items().AddChild(windows, "TeLengthFm");
+  tree.Items().AddChild(length, "Label1");
+  tree.Items().Add(nullptr, "Messages");
+  ShowActive(form);
+  QTreeWidget& shown = WidgetOf<QTreeWidget>(tree);
+  ASSERT_EQ(shown.topLevelItemCount(), 2);
+  EXPECT_EQ(shown.topLevelItem(1)->text(0), "Messages");
+  ASSERT_EQ(shown.topLevelItem(0)->childCount(), 2);
+  EXPECT_EQ(shown.topLevelItem(0)->child(1)->child(0)->text(0), "Label1");
+}
+
+}  // namespace
+}  // namespace vexa::qt::testing
