@@ -24,14 +24,19 @@ out=${VEXA_FUZZ_DIR:-build-fuzz}
 seconds=${VEXA_FUZZ_SECONDS:-60}
 jobs=${VEXA_FUZZ_JOBS:-$(nproc)}
 
-# The library code the targets may call; each target links only what it uses.
+# The library code the targets may call; each target links only what it uses. The
+# faces of the window layer (qt/, win32/) stay out: they need their toolkits.
 sources=(
   src/host/svg/*.cpp
   src/host/document/*.cpp
   src/host/Illustrator_TLB.cpp
   src/host/ClassRegistry.cpp
   src/host/classids/HostClassIds.cpp
-  src/platform/*/*.cpp
+  src/platform/files/*.cpp
+  src/platform/ini/*.cpp
+  src/platform/locale/*.cpp
+  src/platform/text/*.cpp
+  src/platform/widgets/*.cpp
   src/ui/VexaNumericEdit.cpp
   src/ui/ConvertUnits.cpp
   src/ui/ExtendedFloat.cpp
