@@ -1,0 +1,77 @@
+#include "tools/cut/CutJob.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "tools/cut/BladeOffset.h"
+#include "tools/cut/PathShaping.h"
+
+namespace vexa::CutJob {
+
+using CutPath::TCutPath;
+using CutPath::TCutPoint;
+using CutterProfile::TOriginCorner;
+
+TCutterFrame::TCutterFrame(const CutterProfile::TCutterProfile& profile, double left, double bottom, double right,
+                           double top)
+    : profile_(profile), left_(left), bottom_(bottom), right_(right), top_(top) {}
+
+TCutPoint TCutterFrame::ToCutter(TCutPoint document) const {
+  const bool fromLeft = profile_.Origin == TOriginCorner::BottomLeft || profile_.Origin == TOriginCorner::TopLeft;
+  const bool fromBottom = profile_.Origin == TOriginCorner::BottomLeft || profile_.Origin == TOriginCorner::BottomRight;
+  const double along = fromLeft ? document.X - left_ : right_ - document.X;
+  const double across = fromBottom ? document.Y - bottom_ : top_ - document.Y;
+  // Turned a quarter counter-clockwise about the origin and moved back onto it.
+  TCutPoint cutter = profile_.Rotation == 90 ? TCutPoint{(top_ - bottom_) - across, along} : TCutPoint{along, across};
+  if (profile_.Mirror) {
+    const double width = profile_.Rotation == 90 ? top_ - bottom_ : right_ - left_;
+    cutter.X = width - cutter.X;
+  }
+  return cutter;
+}
+
+TCutJob PlanCut(std::vector<TCutPath> paths, const TCutOptions& options,
+                const CutterProfile::TCutterProfile& profile) {
+  TCutJob job;
+  double left = std::numeric_limits<double>::max(), bottom = left;
+  double right = -left, top = -left;
+  for (const TCutPath& path : paths) {
+    for (const TCutPoint& p : path.Points) {
+      left = std::min(left, p.X);
+      right = std::max(right, p.X);
+      bottom = std::min(bottom, p.Y);
+      top = std::max(top, p.Y);
+    }
+  }
+  if (paths.empty()) return job;
+  if (options.WeedBorder) {
+    const double margin = std::max(0.0, options.WeedMargin);
+    paths.push_back(PathShaping::WeedBorder(left, bottom, right, top, margin));
+    left -= margin;
+    bottom -= margin;
+    right += margin;
+    top += margin;
+  }
+
+  const TCutterFrame frame(profile, left, bottom, right, top);
+  for (TCutPath& path : paths) {
+    for (TCutPoint& p : path.Points) p = frame.ToCutter(p);
+  }
+  job.Paths = CutOrder::OrderPaths(std::move(paths), options.Order, {0, 0});
+
+  for (const TCutPath& path : job.Paths) {
+    std::vector<TCutPoint> line = path.Closed ? PathShaping::WithOvercut(path.Points, options.Overcut) : path.Points;
+    std::vector<std::vector<TCutPoint>> pieces;
+    if (options.Flexcut) {
+      pieces = PathShaping::Flexcut(line, options.FlexCutLength, options.FlexBridgeLength);
+    } else {
+      pieces.push_back(std::move(line));
+    }
+    for (const std::vector<TCutPoint>& piece : pieces) {
+      job.Strokes.push_back(BladeOffset::Compensated(piece, options.BladeOffset));
+    }
+  }
+  return job;
+}
+
+}  // namespace vexa::CutJob
