@@ -9,6 +9,7 @@ packages=(
   libxml2-dev libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   libagg-dev libfreetype-dev fonts-dejavu-core fonts-liberation
+  python3-lxml
 )
 
 missing=()
