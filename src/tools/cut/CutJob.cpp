@@ -1,7 +1,6 @@
 #include "tools/cut/CutJob.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "tools/cut/BladeOffset.h"
 #include "tools/cut/PathShaping.h"
@@ -33,17 +32,10 @@ TCutPoint TCutterFrame::ToCutter(TCutPoint document) const {
 TCutJob PlanCut(std::vector<TCutPath> paths, const TCutOptions& options,
                 const CutterProfile::TCutterProfile& profile) {
   TCutJob job;
-  double left = std::numeric_limits<double>::max(), bottom = left;
-  double right = -left, top = -left;
-  for (const TCutPath& path : paths) {
-    for (const TCutPoint& p : path.Points) {
-      left = std::min(left, p.X);
-      right = std::max(right, p.X);
-      bottom = std::min(bottom, p.Y);
-      top = std::max(top, p.Y);
-    }
-  }
   if (paths.empty()) return job;
+  CutPath::TCutBox box = CutPath::BoxOf({});
+  for (const TCutPath& path : paths) box = CutPath::BoxOf(path.Points, box);
+  double left = box.Left, bottom = box.Bottom, right = box.Right, top = box.Top;
   if (options.WeedBorder) {
     const double margin = std::max(0.0, options.WeedMargin);
     paths.push_back(PathShaping::WeedBorder(left, bottom, right, top, margin));

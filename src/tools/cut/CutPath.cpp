@@ -7,14 +7,7 @@
 
 namespace vexa::CutPath {
 
-namespace {
-
-struct TBox {
-  double Left, Right, Bottom, Top;
-};
-
-TBox BoxOf(const std::vector<TCutPoint>& points) {
-  TBox box{points.front().X, points.front().X, points.front().Y, points.front().Y};
+TCutBox BoxOf(const std::vector<TCutPoint>& points, TCutBox box) {
   for (const TCutPoint& p : points) {
     box.Left = std::min(box.Left, p.X);
     box.Right = std::max(box.Right, p.X);
@@ -23,8 +16,6 @@ TBox BoxOf(const std::vector<TCutPoint>& points) {
   }
   return box;
 }
-
-}  // namespace
 
 std::vector<TCutPath> PathsFromShapes(const CollectorForm::TShapeData& shapes) {
   std::vector<TCutPath> paths;
@@ -71,8 +62,8 @@ bool RingContains(const std::vector<TCutPoint>& ring, TCutPoint point) {
 
 bool PathInside(const TCutPath& inner, const TCutPath& outer) {
   if (!outer.Closed || inner.Points.empty() || outer.Points.size() < 3) return false;
-  const TBox in = BoxOf(inner.Points);
-  const TBox out = BoxOf(outer.Points);
+  const TCutBox in = BoxOf(inner.Points);
+  const TCutBox out = BoxOf(outer.Points);
   if (in.Left < out.Left || in.Right > out.Right || in.Bottom < out.Bottom || in.Top > out.Top) return false;
   return RingContains(outer.Points, inner.Points.front());
 }

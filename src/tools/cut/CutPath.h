@@ -30,6 +30,13 @@ struct TCutPath {
 // out: there is no outline to cut. Needs the flattening pass to have run.
 std::vector<TCutPath> PathsFromShapes(const CollectorForm::TShapeData& shapes);
 
+// A box; Left > Right when it holds nothing.
+struct TCutBox {
+  double Left, Right, Bottom, Top;
+};
+// The box of the points, grown from `box` (by default the box that holds nothing).
+TCutBox BoxOf(const std::vector<TCutPoint>& points, TCutBox box = {1e300, -1e300, 1e300, -1e300});
+
 double Distance(TCutPoint a, TCutPoint b);
 // Length of the polyline; 0 for fewer than two points.
 double PathLength(const std::vector<TCutPoint>& points);
