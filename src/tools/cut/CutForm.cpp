@@ -3,7 +3,6 @@
 #include "collector/CollectorForm.h"
 #include "dialogs/VexaDialogs.h"
 #include "platform/files/Files.h"
-#include "platform/locale/Numbers.h"
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/CheckBoxes.h"
 #include "platform/widgets/ComboBox.h"
@@ -12,6 +11,7 @@
 #include "platform/widgets/Panels.h"
 #include "platform/widgets/SaveDialog.h"
 #include "tools/cut/CutJob.h"
+#include "tools/cut/CutSummaryForm.h"
 #include "tools/cut/CutVars.h"
 #include "tools/cut/CutterProfile.h"
 #include "tools/cut/HpglWriter.h"
@@ -47,8 +47,6 @@ widgets::TCheckBox* AddCheck(TCutFm* window, widgets::TWinControl* box, const ch
   check->SetCaption(caption);
   return check;
 }
-
-std::string Fixed(double value, int decimals) { return locale::FloatToStrF(value, decimals); }
 
 // The options of the window as the job takes them.
 CutJob::TCutOptions OptionsOf(const TCutFm& window) {
@@ -90,7 +88,7 @@ void WriteCutFile(const TCutFm& window, const std::vector<CutPath::TCutPath>& pa
     VexaDialogs::ShowMessage("The cut file was not written: " + dialog.FileName() + ": " + written.Reason());
     return;
   }
-  VexaDialogs::ShowMessage(SummaryText(dialog.FileName(), file.Summary));
+  CutSummaryForm::ShowSummary(dialog.FileName(), file.Summary);
 }
 
 }  // namespace
@@ -144,13 +142,6 @@ void TCutFm::ecFlexcutClick(widgets::TObject*) {
   ecFlexCutLength->SetEnabled(ecFlexcut->Checked());
   ecFlexBridgeLength->SetEnabled(ecFlexcut->Checked());
   ecWeedMargin->SetEnabled(ecWeedBorder->Checked());
-}
-
-std::string SummaryText(const std::string& fileName, const HpglWriter::TCutSummary& summary) {
-  const auto seconds = static_cast<long long>(std::lround(summary.Seconds));
-  return "Cut file " + fileName + ": " + std::to_string(summary.Paths) + " paths, cut length " +
-         Fixed(summary.CutLength / 1000, 3) + " m, pen-up travel " + Fixed(summary.Travel / 1000, 3) +
-         " m, estimated time " + std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
 }
 
 void AI_Cut() {

@@ -4,8 +4,6 @@
 // it has no number in the plug-in's command table.
 #pragma once
 
-#include <string>
-
 #include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
@@ -17,9 +15,6 @@ class TLabel;
 }  // namespace vexa::widgets
 namespace vexa::VexaNumericEdit {
 class TVexaNumericEdit;
-}
-namespace vexa::HpglWriter {
-struct TCutSummary;
 }
 
 namespace vexa::CutForm {
@@ -67,15 +62,11 @@ class TCutFm : public ToolWindow::TModalToolWindow<TCutFm> {
 // The window while the tool runs; null otherwise.
 extern TCutFm* CutFm;
 
-// The summary as the message after writing shows it: file, paths, cut length, pen-up
-// travel (in metres) and the estimated time.
-std::string SummaryText(const std::string& fileName, const HpglWriter::TCutSummary& summary);
-
 // Runs the tool: collects the selection with Bezier data and flattens it ("Select
 // objects!" when nothing is selected), opens the window; on OK saves the settings, asks
 // for the file name (a cancelled dialog writes nothing), writes the file atomically and
-// shows the summary, or, when the file cannot be written, a message saying so (the old
-// file stays as it was).
+// shows the summary window (CutSummaryForm.h), or, when the file cannot be written, a
+// message saying so (the old file stays as it was).
 void AI_Cut();
 
 }  // namespace vexa::CutForm

@@ -26,7 +26,10 @@ class CutEndToEnd : public ::testing::Test {
 TEST_F(CutEndToEnd, WritesTheCutFileWithTheCounterFirstAndLeavesTheDocumentAlone) {
   const TProgramRun run = folder.Vexa({"cut", drawing, "-o", job});
   ASSERT_EQ(run.ExitStatus, 0) << run.Err;
-  EXPECT_NE(run.Err.find("message: Cut file " + job + ": 3 paths, cut length 0.321 m"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Out.find("== TCutSummaryFm \"Vexa\"\nListView1: \t\nListView1[0]: Cut file\t" + job +
+                         "\nListView1[1]: Paths\t3\nListView1[2]: Cut length\t0.321 m\n"),
+            std::string::npos)
+      << run.Out;
   EXPECT_EQ(TVexaFolder::Read(drawing), kCutDrawing);
 
   const std::string text = TVexaFolder::Read(job);
@@ -56,7 +59,10 @@ TEST_F(CutEndToEnd, TheSettingsAreRememberedAndTheSummaryIsInTheJson) {
   ASSERT_EQ(strokes.size(), 1u);
   EXPECT_NEAR(strokes[0].Length(), 120 + 2, 0.05);
   EXPECT_NE(again.Out.find(R"("command":"cut")"), std::string::npos) << again.Out;
-  EXPECT_NE(again.Out.find("1 paths, cut length 0.122 m, pen-up travel 0.000 m"), std::string::npos) << again.Out;
+  EXPECT_NE(again.Out.find(R"("rows":[["Cut file",")" + job + R"("],["Paths","1"],["Cut length","0.122 m"],)"
+                           R"(["Pen-up travel","0.000 m"],["Estimated time","0 min 1 s"]])"),
+            std::string::npos)
+      << again.Out;
 }
 
 TEST_F(CutEndToEnd, WrongUsageAndAnUnwritableFileWriteNothing) {
