@@ -63,6 +63,16 @@ TCutJob PlanCut(std::vector<TCutPath> paths, const TCutOptions& options,
       job.Strokes.push_back(BladeOffset::Compensated(piece, options.BladeOffset));
     }
   }
+  // The knife's axis runs up to the offset outside the job; the whole job moves that
+  // far in, so that no coordinate is negative (cutters drop what lies below their origin).
+  if (options.BladeOffset > 0) {
+    for (TCutPath& path : job.Paths) {
+      for (TCutPoint& p : path.Points) p = {p.X + options.BladeOffset, p.Y + options.BladeOffset};
+    }
+    for (std::vector<TCutPoint>& stroke : job.Strokes) {
+      for (TCutPoint& p : stroke) p = {p.X + options.BladeOffset, p.Y + options.BladeOffset};
+    }
+  }
   return job;
 }
 

@@ -1,7 +1,8 @@
 // One cut job from the drawn paths: the weed border added, every path moved into the
 // cutter's frame (millimetres from its origin, as the profile turns and mirrors the
 // job), put in cutting order from the origin, overcut, split for flexcut and
-// compensated for the blade.
+// compensated for the blade (the job then moves the blade offset in from the origin, so
+// that the knife's axis never goes below it).
 #pragma once
 
 #include <cstdint>

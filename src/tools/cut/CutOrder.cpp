@@ -1,6 +1,7 @@
 #include "tools/cut/CutOrder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vexa::CutOrder {
@@ -59,6 +60,14 @@ void EnterAt(TCutPath& path, std::size_t entry) {
   path.Points.push_back(path.Points.front());
 }
 
+// The distance from `p` to the nearest point of the box; 0 inside it. No point of a path
+// lies nearer than its box.
+double DistanceToBox(TCutPoint p, const CutPath::TCutBox& box) {
+  const double dx = std::max({box.Left - p.X, 0.0, p.X - box.Right});
+  const double dy = std::max({box.Bottom - p.Y, 0.0, p.Y - box.Top});
+  return std::hypot(dx, dy);
+}
+
 }  // namespace
 
 std::vector<TCutPath> OrderPaths(std::vector<TCutPath> paths, TCutOrder order, TCutPoint start) {
@@ -71,6 +80,10 @@ std::vector<TCutPath> OrderPaths(std::vector<TCutPath> paths, TCutOrder order, T
     waiting[outer] = inside[outer].size();
     for (std::size_t inner : inside[outer]) around[inner].push_back(outer);
   }
+
+  std::vector<CutPath::TCutBox> boxes;
+  boxes.reserve(paths.size());
+  for (const TCutPath& path : paths) boxes.push_back(CutPath::BoxOf(path.Points));
 
   std::vector<bool> cut(paths.size(), false);
   std::vector<TCutPath> ordered;
@@ -91,6 +104,8 @@ std::vector<TCutPath> OrderPaths(std::vector<TCutPath> paths, TCutOrder order, T
         }
         continue;
       }
+      if (waiting[i] == fewestWaiting && DistanceToBox(at, boxes[i]) >= pickEntry.Travel) continue;
+      if (waiting[i] > fewestWaiting) continue;
       const TEntry entry = NearestEntry(paths[i], at);
       if (waiting[i] < fewestWaiting || (waiting[i] == fewestWaiting && entry.Travel < pickEntry.Travel)) {
         pick = i;

@@ -180,6 +180,17 @@ TEST(CutJob, PlansTheJobInTheCuttersFrameWithTheBorderRoundItAndCutLast) {
   // 41 mm of the square (with its overcut) in 9 pieces, 81 mm of the border in 17.
   EXPECT_EQ(perforated.Strokes.size(), 9u + 17u);
   EXPECT_TRUE(CutJob::PlanCut({}, options, TCutterProfile{}).Strokes.empty());
+
+  // The knife's axis swings round the border's corners outside the job, but never below
+  // the cutter's origin.
+  options.Flexcut = false;
+  options.BladeOffset = 0.5;
+  double lowest = 1e300;
+  for (const auto& stroke : CutJob::PlanCut({square}, options, TCutterProfile{}).Strokes) {
+    for (const TCutPoint& p : stroke) lowest = std::min({lowest, p.X, p.Y});
+  }
+  EXPECT_GE(lowest, -1e-9);
+  EXPECT_LT(lowest, 0.01);
 }
 
 }  // namespace
