@@ -9,7 +9,7 @@ packages=(
   libxml2-dev libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   libagg-dev libfreetype-dev fonts-dejavu-core fonts-liberation
-  python3 inkscape xvfb xauth libxml2-utils
+  python3 python3-lxml inkscape xvfb xauth libxml2-utils
   qt6-base-dev
 )
 

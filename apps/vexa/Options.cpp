@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "CommandLineOnly.h"
 #include "RunError.h"
 #include "entry/CommandTable.h"
 
@@ -78,7 +79,23 @@ std::string CommandsParagraph() {
     for (std::size_t i = 0; i < entry.Repeats.size(); ++i) line += (i == 0 ? "; also " : ", ") + entry.Repeats[i];
     text += "\n" + line;
   }
+  text += "\n\nCommand-line only (not in the plug-in's menu):";
+  for (const TCommandLineOnlyTool& tool : CommandLineOnlyTools()) {
+    std::string line = "  " + std::string(tool.Name);
+    line.append(kCommandColumn > line.size() ? kCommandColumn - line.size() : 1, ' ');
+    text += "\n" + line + std::string(tool.Description);
+  }
   return text;
+}
+
+// A command-line-only tool writes its own file, named by -o, and never the document.
+void TakeTheToolsFile(TOptions& options) {
+  if (options.InPlace) UsageError(options.CommandLineOnly + " writes no document; leave out --in-place");
+  if (options.Controls) return;
+  if (!options.Output) UsageError(options.CommandLineOnly + ": give -o FILE for the file it writes");
+  if (options.WritesStandardOutput()) UsageError(options.CommandLineOnly + ": -o needs a file, not standard output");
+  options.SaveAs.insert(options.SaveAs.begin(), *options.Output);
+  options.Output.reset();
 }
 
 std::string ActionOptionName(TActionKind kind) {
@@ -156,6 +173,10 @@ std::optional<std::int32_t> CommandNumber(std::string_view text) {
   return number;
 }
 
+std::string CommandNameOf(const TOptions& options) {
+  return options.CommandLineOnly.empty() ? CommandName(options.Command) : options.CommandLineOnly;
+}
+
 std::string CommandName(std::int32_t number) {
   std::string_view name;
   for (const CommandTable::TCommandRow& row : CommandTable::Commands()) {
@@ -218,8 +239,10 @@ TParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostr
   try {
     TOptions options;
     const std::optional<std::int32_t> number = CommandNumber(command);
-    if (!number) UsageError("unknown command " + command + " (see --help)");
-    options.Command = *number;
+    const TCommandLineOnlyTool* onlyHere = CommandLineOnlyTool(command);
+    if (!number && !onlyHere) UsageError("unknown command " + command + " (see --help)");
+    if (number) options.Command = *number;
+    if (onlyHere) options.CommandLineOnly = std::string(onlyHere->Name);
     options.Document = document;
     if (*output) options.Output = output->as<std::string>();
     if (*root) options.Root = root->as<std::string>();
@@ -230,6 +253,7 @@ TParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostr
     options.Controls = controls;
     options.Json = json;
     CheckWhereTheDocumentGoes(options);
+    if (onlyHere) TakeTheToolsFile(options);
 
     // parse_order lists an option once per value taken, in command-line order.
     std::map<const CLI::Option*, std::size_t> taken;

@@ -29,6 +29,9 @@ inline constexpr std::string_view kStandardStream = "-";
 
 struct TOptions {
   std::int32_t Command = 0;
+  // A tool that only the command line runs (CommandLineOnly.h); Command is then 0 and
+  // -o names the tool's file, given to it as the first --save-as answer.
+  std::string CommandLineOnly;
   std::string Document;                 // "-": standard input
   std::optional<std::string> Output;    // -o; "-": standard output
   bool InPlace = false;                 // --in-place
@@ -50,6 +53,10 @@ std::optional<std::int32_t> CommandNumber(std::string_view text);
 // The command-line name of a command number: its row's, or for a number that repeats
 // the row above, that row's ("about" for 51); empty for a number outside the table.
 std::string CommandName(std::int32_t number);
+
+// The command's name as the command line gives it: the command-line-only tool's, or
+// CommandName(Command).
+std::string CommandNameOf(const TOptions& options);
 
 // The outcome of reading the command line: options to run with, or the exit status of a
 // run that ends here (help and version: 0, wrong usage: 2, with the reason written).

@@ -1,5 +1,6 @@
 #include "Run.h"
 
+#include "CommandLineOnly.h"
 #include "CommandLineUser.h"
 #include "Console.h"
 #include "Options.h"
@@ -76,8 +77,17 @@ int RunCommand(const TOptions& options, std::vector<TAction> actions, const svg:
   if (options.Controls) user.LeaveUnansweredWindows();
   widgets::TUserAgentScope agent(user);
   try {
-    Vexa_Starter(options.Command, 0);
-    const std::optional<std::string> escaped = VexaStarter::TakeEscapedError();
+    std::optional<std::string> escaped;
+    if (options.CommandLineOnly.empty()) {
+      Vexa_Starter(options.Command, 0);
+      escaped = VexaStarter::TakeEscapedError();
+    } else {
+      try {
+        CommandLineOnlyTool(options.CommandLineOnly)->Procedure();
+      } catch (const std::exception& e) {
+        escaped = e.what();
+      }
+    }
     if (user.Failure()) throw *user.Failure();
     if (escaped) {
       console.Error("the command failed: " + *escaped);
@@ -174,7 +184,7 @@ int WriteDocument(const TOptions& options, const svg::TSvgFile& file, TConsole& 
     } else if (options.ReadsStandardInput()) {
       target = std::string(kStandardStream);
     } else {
-      console.Error(CommandName(options.Command) + " changed the document; give -o FILE to write it, or --in-place "
+      console.Error(CommandNameOf(options) + " changed the document; give -o FILE to write it, or --in-place "
                     "to save over " + options.Document);
       return kExitUsage;
     }
@@ -227,7 +237,7 @@ int Run(const TOptions& options, TConsole& console) {
   }
   if (options.Json) {
     TRunRecord record;
-    record.Command = CommandName(options.Command);
+    record.Command = CommandNameOf(options);
     record.Number = options.Command;
     console.GatherForJson(std::move(record));
   }

@@ -167,9 +167,12 @@ TEST(ParseCommandLine, HelpListsEveryCommandOfTheTableOnALineOfItsOwn) {
                           "  area (3)        the filled area of the selection, holes subtracted\n"),
             std::string::npos)
       << help.Out;
-  // The numbers that repeat a row follow its line; the actions come after the last.
+  // The numbers that repeat a row follow its line; the command-line-only tools come
+  // after the last, then the actions.
   EXPECT_NE(help.Out.find("\n  cropmarks (27)  crop marks around the selection\n"), std::string::npos) << help.Out;
   EXPECT_NE(help.Out.find("\n  about (50)      the library's version and the help address; also 51, 52, 53\n\n"
+                          "Command-line only (not in the plug-in's menu):\n"
+                          "  cut             write the selection as an HPGL cut file for a vinyl cutter to -o FILE.plt\n\n"
                           "Actions, taken in the order given:\n"),
             std::string::npos)
       << help.Out;
