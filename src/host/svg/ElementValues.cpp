@@ -23,6 +23,15 @@ std::vector<StyleDeclaration> PresentationAttributes(const XmlElement& element) 
 
 }  // namespace
 
+bool ElementValues::IsSvg(const XmlElement& element) const {
+  const std::string uri = element.NamespaceUri();
+  return element && (uri == kSvgNamespace || uri == svgNamespace_);
+}
+
+bool ElementValues::IsSvg(const XmlElement& element, std::string_view localName) const {
+  return IsSvg(element) && element.LocalName() == localName;
+}
+
 double ElementValues::Length(const XmlElement& element, std::string_view name, Axis axis, const Viewport& viewport,
                              double fallback) const {
   const std::optional<std::string> text = element.Attribute("", name);

@@ -50,6 +50,7 @@ struct Frame {
   bool useTarget = false;  // `next` is what a `use` shows: a symbol draws
   bool atRoot = false;     // the root's children, where layers are
   bool record = true;      // the document's items, not a use's content read for its bounds
+  bool closesGroup = false;  // its children are a group's, which is kept when they are done
   Transform space;         // the children's user space to document points
   ComputedStyle style;     // what the children inherit
   Viewport viewport;

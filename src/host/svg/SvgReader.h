@@ -15,13 +15,13 @@
 // the layer holding the element it names), else the topmost.
 //
 // Items: path, rect, circle, ellipse, line, polyline and polygon give a path, or a
-// compound path with a member per subpath; g, a and nested svg a group; text a text
-// frame (bounds: TextEstimate.h); image a placed item, or a raster item for a data:
-// URI; use a symbol item with the bounds of what it shows; foreignObject and unknown
-// SVG elements non-native items with their x, y, width and height. A switch shows its
-// first child whose conditions hold (Conditions.h). Resources, descriptions, elements of
-// other namespaces and display:none elements (hidden layers included) are not read;
-// they stay in the file. Geometry is mapped through every transform to document
+// compound path with a member per subpath; g, a and nested svg a group (none when it
+// holds no item); text a text frame (bounds: TextEstimate.h); image a placed item, or a
+// raster item for a data: URI; use a symbol item with the bounds of what it shows;
+// foreignObject a non-native item with its x, y, width and height. A switch shows its
+// first child whose conditions hold (Conditions.h). Resources, descriptions, elements
+// SVG does not define, elements of other namespaces, empty groups and display:none
+// elements (hidden layers included) are no items; they stay in the file. Geometry is mapped through every transform to document
 // points, stroke widths by the transform's average scale.
 //
 // Clipping masks: an item whose clip-path names a clipPath is clipped (Item.h) to the
@@ -63,7 +63,7 @@ enum class ElementRole {
   CompoundPath,  // a `path` whose subpaths are the members of a compound path
   Group,         // `g`, `a`
   Viewport,      // a nested `svg`: a group whose element takes no transform
-  Box,           // text, image, use, foreignObject, unknown elements
+  Box,           // text, image, use, foreignObject
 };
 
 struct ReadElement {
@@ -101,13 +101,17 @@ struct SvgReadResult {
   std::unordered_map<const document::TLayer*, ReadLayer> layers;
   // The first element in document order with each `id`.
   std::unordered_map<std::string, ElementHandle> ids;
+  // The namespace of the document's SVG elements: the SVG namespace, or "" when the
+  // root has none; new elements go into it.
+  std::string svgNamespace{kSvgNamespace};
   // One line on the elements left out because a number was refused ("left out 3
   // elements whose numbers are out of range or not numbers"); empty when none was.
   std::string warning;
 };
 
 // Reads the document of a parsed file; `filePath` becomes its file path. `result` says
-// how it went: empty with NotSvg when the root is not an SVG `svg` element, with
+// how it went: empty with NotSvg when the root is not an `svg` element in the SVG
+// namespace or in none (whose unprefixed descendants are then SVG elements), with
 // OverLimit when the file is past one of the limits. Elements that draw nothing, or
 // whose geometry is not finite, are not read (those that draw nothing for a refused
 // number are counted in `warning`); path data in error is read up to the error.

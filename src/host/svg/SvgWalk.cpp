@@ -48,10 +48,13 @@ SvgWalk::SvgWalk(const XmlDocument& xml, SvgReadResult& result, ElementValues va
 
 void SvgWalk::Walk(const Frame& initial) {
   std::vector<Frame> stack{initial};
+  const std::size_t outerGroups = openGroups_.size();
   while (!stack.empty() && !budget_.Exceeded()) {
     Frame& top = stack.back();
     if (!top.next) {
+      const bool closesGroup = top.closesGroup;
       stack.pop_back();
+      if (closesGroup) CloseGroup();
       continue;
     }
     const XmlElement element = top.next;
@@ -60,10 +63,21 @@ void SvgWalk::Walk(const Frame& initial) {
     const Frame parent = top;  // Visit may push, which moves the stack
     Visit(element, parent, stack);
   }
+  openGroups_.resize(outerGroups);  // left open when the walk stopped at a limit
+}
+
+// A group joins its container once its content is read, and only when it holds an item:
+// an empty group (LibreOffice writes one for every master page) is no object. Its
+// container's later items come after it, so the order stays the document's.
+void SvgWalk::CloseGroup() {
+  OpenGroup group = std::move(openGroups_.back());
+  openGroups_.pop_back();
+  if (group.item->Members()->Count() == 0) return;
+  Keep(group.element, std::move(group.item), std::move(group.read), group.parent, false);
 }
 
 void SvgWalk::Visit(const XmlElement& element, const Frame& parent, std::vector<Frame>& stack) {
-  if (element.NamespaceUri() != kSvgNamespace) return;  // extensions draw nothing
+  if (!values_.IsSvg(element)) return;  // extensions draw nothing
   const std::string name = element.LocalName();
   const bool useTarget = parent.single && parent.useTarget;
   if (IsNeverDrawn(name) && !(useTarget && name == "symbol")) return;
@@ -89,7 +103,7 @@ void SvgWalk::Visit(const XmlElement& element, const Frame& parent, std::vector<
   child.next = element.FirstChild();
 
   if (name == "switch") {
-    child.next = ChosenChild(element);
+    child.next = ChosenChild(element, values_);
     child.single = true;
     child.target = parent.target;
     stack.push_back(child);
@@ -118,7 +132,8 @@ void SvgWalk::Visit(const XmlElement& element, const Frame& parent, std::vector<
     // Content read for bounds is not clipped, so that a clip path's own content never
     // reads clips.
     if (read.role == ElementRole::Group && parent.record) clips_.Note(element, group, ctm, style, parent.viewport);
-    if (!Keep(element, group, std::move(read), parent)) return;
+    openGroups_.push_back({element, std::move(group), std::move(read), parent});
+    child.closesGroup = true;
     stack.push_back(child);
     return;
   }
@@ -133,21 +148,26 @@ void SvgWalk::Visit(const XmlElement& element, const Frame& parent, std::vector<
   }
   if (item) {
     if (parent.record) clips_.Note(element, item, ctm, style, parent.viewport);
-    Keep(element, std::move(item), std::move(read), parent);
+    Keep(element, std::move(item), std::move(read), parent, true);
   } else if (badNumber && parent.record) {
     ++leftOutForNumbers_;
   }
 }
 
-// Adds a read item to its container and records its element. False when the item
-// limit is reached.
-bool SvgWalk::Keep(const XmlElement& element, std::shared_ptr<TItem> item, ReadElement read, const Frame& parent) {
+// Adds a read item to its container and records its element; `wholeSubtree` gives its
+// members the element too (a compound path's). False when the item limit is reached.
+bool SvgWalk::Keep(const XmlElement& element, std::shared_ptr<TItem> item, ReadElement read, const Frame& parent,
+                   bool wholeSubtree) {
   if (parent.record) {
     if (!budget_.TakeItem()) return false;
-    const ElementHandle handle = element.Handle();
-    document::ForEachInSubtree(*item, [&](TItem& each) { each.SetSourceRef(static_cast<std::int64_t>(handle)); });
+    const auto handle = static_cast<std::int64_t>(element.Handle());
+    if (wholeSubtree) {
+      document::ForEachInSubtree(*item, [&](TItem& each) { each.SetSourceRef(handle); });
+    } else {
+      item->SetSourceRef(handle);
+    }
     read.item = item;
-    result_.elements[handle] = std::move(read);
+    result_.elements[element.Handle()] = std::move(read);
   }
   parent.target.Add(std::move(item));
   return true;
@@ -172,9 +192,11 @@ std::shared_ptr<TItem> SvgWalk::ItemOf(const XmlElement& element, const std::str
   } else if (name == "use") {
     kind = Illustrator_TLB::aiSymbolItem;
     bounds = uses_.Bounds(element, parent.viewport, style, ctm);
-  } else {
+  } else if (name == "image" || name == "foreignObject") {
     kind = BoxKind(element, name);
     bounds = BoxBounds(element, values_, parent.viewport, ctm);
+  } else {
+    return nullptr;  // an element SVG does not define draws nothing
   }
   if (!bounds) {
     badNumber = true;

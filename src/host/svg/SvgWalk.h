@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/document/GroupItem.h"
 #include "host/svg/ClipReader.h"
 #include "host/svg/ElementIds.h"
 #include "host/svg/ElementValues.h"
@@ -41,7 +42,8 @@ class SvgWalk {
  private:
   void Visit(const XmlElement& element, const Frame& parent, std::vector<Frame>& stack);
   bool Keep(const XmlElement& element, std::shared_ptr<document::TItem> item, ReadElement read,
-            const Frame& parent);
+            const Frame& parent, bool wholeSubtree);
+  void CloseGroup();
   std::shared_ptr<document::TItem> ItemOf(const XmlElement& element, const std::string& name, const Frame& parent,
                                           const ComputedStyle& style, const Transform& ctm, ReadElement& read,
                                           bool& badNumber);
@@ -53,6 +55,15 @@ class SvgWalk {
   UseReader uses_;
   ClipReader clips_;
   std::vector<std::unique_ptr<LayerBuild>> layers_;
+  // The groups whose content is being read, innermost last; each joins its container
+  // when its frame is done (CloseGroup).
+  struct OpenGroup {
+    XmlElement element;
+    std::shared_ptr<document::TGroupItem> item;
+    ReadElement read;
+    Frame parent;
+  };
+  std::vector<OpenGroup> openGroups_;
   std::size_t leftOutForNumbers_ = 0;
 };
 

@@ -174,8 +174,8 @@ class Writer {
   // Where new content of a layer goes: on top, or for the implicit layer below the
   // first layer's element.
   XmlElement NewElementIn(const ReadLayer& layer, std::string_view name) const {
-    if (layer.insertBefore != 0) return xml_.ElementByHandle(layer.insertBefore).InsertBefore(kSvgNamespace, name);
-    return xml_.ElementByHandle(layer.element).AppendChild(kSvgNamespace, name);
+    if (layer.insertBefore != 0) return xml_.ElementByHandle(layer.insertBefore).InsertBefore(read_.svgNamespace, name);
+    return xml_.ElementByHandle(layer.element).AppendChild(read_.svgNamespace, name);
   }
 
   // ---- New items
@@ -202,7 +202,7 @@ class Writer {
         continue;  // the host makes no other kind of item
       }
       const std::string_view name = group ? "g" : "path";
-      XmlElement element = parent ? parent.AppendChild(kSvgNamespace, name) : NewElementIn(layer, name);
+      XmlElement element = parent ? parent.AppendChild(read_.svgNamespace, name) : NewElementIn(layer, name);
       if (!element) {
         error = "a new object cannot be added to the file";
         return false;

@@ -15,7 +15,7 @@ std::optional<document::TRect> TextBounds(const XmlElement& text, const ElementV
   std::string firstLine = text.OwnText();
   std::vector<UserBox> boxes;
   for (XmlElement span = text.FirstChild(); span; span = span.NextSibling()) {
-    if (!span.Is(kSvgNamespace, "tspan") && !span.Is(kSvgNamespace, "textPath")) continue;
+    if (!values.IsSvg(span, "tspan") && !values.IsSvg(span, "textPath")) continue;
     const bool ownLine = span.Attribute("", "x") || span.Attribute("", "y");
     if (!ownLine) {
       firstLine += span.TextContent();

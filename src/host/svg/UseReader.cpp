@@ -35,7 +35,7 @@ std::optional<document::TRect> UseReader::Bounds(const XmlElement& use, const Vi
   frame.space = space;
   frame.style = style;
   frame.viewport = viewport;
-  if (target.Is(kSvgNamespace, "symbol")) {
+  if (values_.IsSvg(target, "symbol")) {
     // The symbol's viewport is the use's width and height (100% when not given).
     frame.viewport = {values_.Length(use, "width", Axis::X, viewport, viewport.width),
                       values_.Length(use, "height", Axis::Y, viewport, viewport.height)};

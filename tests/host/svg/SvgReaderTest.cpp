@@ -22,6 +22,7 @@ using testing::ExpectRectNear;
 using testing::ItemWithId;
 using testing::PathWithId;
 using testing::PointFile;
+using testing::TopItems;
 using testing::Read;
 
 constexpr std::string_view kSvgOpen = R"svg(<svg xmlns="http://www.w3.org/2000/svg" )svg";
@@ -140,7 +141,6 @@ TEST(SvgReader, EachElementKindBecomesItsItem) {
        {100, 100, 110, 90}},
       {R"svg(<foreignObject id="e" x="5" width="50" height="50"><p xmlns="urn:html">x</p></foreignObject>)svg",
        "NonNativeItem", {5, 100, 55, 50}},
-      {R"svg(<video id="e" x="1" y="2" width="3" height="4"/>)svg", "NonNativeItem", {1, 98, 4, 94}},
   };
   for (const KindCase& c : cases) {
     std::unique_ptr<TSvgFile> file = Read(PointFile(c.element));
@@ -495,10 +495,61 @@ TEST(SvgReader, WhatDrawsNothingIsNotRead) {
     <rect id="hidden" width="1" height="1" style="display:none"/>
     <g display="none"><rect id="inHidden" width="1" height="1"/></g>
     <rect id="empty" width="0" height="1"/><circle r="-1"/><path d=""/><path d="M 5 5"/><polyline points="1 1"/>
-    <rect id="invisible" width="1" height="1" visibility="hidden"/>)svg"));
+    <rect id="invisible" width="1" height="1" visibility="hidden"/>
+    <g id="emptyGroup"/><g id="holdsOnlyEmpty"><g/><svg width="5" height="5"/><g><rect style="display:none"/></g></g>
+    <a id="emptyLink"/><video id="unknown" width="5" height="5"/><namedview/><author>someone</author>)svg"));
   ASSERT_TRUE(file);
   EXPECT_EQ(ItemCount(*file), 1u);
   EXPECT_TRUE(file->FindById("invisible"));
+  for (std::string_view id : {"emptyGroup", "holdsOnlyEmpty", "emptyLink", "unknown"}) {
+    EXPECT_FALSE(file->FindById(id)) << id;
+  }
+}
+
+TEST(SvgReader, AGroupHoldingAnItemAmongEmptyGroupsKeepsItsPlace) {
+  std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(<rect id="below" width="1" height="1"/>
+    <g id="outer"><g/><g id="inner"><g/><rect id="r" x="2" width="1" height="1"/></g><g/></g>
+    <rect id="above" width="1" height="1"/>)svg"));
+  ASSERT_TRUE(file);
+  const auto items = TopItems(*file->Document()->Layers()[0]);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0], ItemWithId(*file, "below"));
+  EXPECT_EQ(items[1], ItemWithId(*file, "outer"));
+  EXPECT_EQ(items[2], ItemWithId(*file, "above"));
+  ASSERT_EQ(items[1]->Members()->Count(), 1u);
+  EXPECT_EQ(items[1]->Members()->At(0), ItemWithId(*file, "inner"));
+  EXPECT_EQ(ItemWithId(*file, "r")->ParentItem(), ItemWithId(*file, "inner").get());
+  EXPECT_EQ(file->IdOf(*ItemWithId(*file, "r")), "r");
+}
+
+// A root svg without the SVG namespace, in the forms producers write.
+constexpr std::string_view kRootsWithoutTheNamespace[] = {
+    R"svg(<svg width="200pt" height="100pt" viewBox="0 0 200 100">)svg",
+    R"svg(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd">
+<svg width="200pt" height="100pt" viewBox="0 0 200 100">)svg",
+    R"svg(<svg xmlns:svg="http://www.w3.org/2000/svg" width="200pt" height="100pt" viewBox="0 0 200 100">)svg",
+};
+
+TEST(SvgReader, ARootWithoutTheNamespaceIsReadAsSvg) {
+  constexpr std::string_view kBody = R"svg(
+<g id="g" fill="#ff0000"><rect id="r" x="10" y="10" width="20" height="10"/><svg:circle id="c" cx="50" cy="50" r="5"/></g>
+<defs><path id="p" d="M0 0 H5 V5 Z"/></defs><use id="u" xlink:href="#p" x="100"/>
+<g id="empty"/><sodipodi:namedview id="nv"/><other id="o" width="1" height="1"/>
+</svg>)svg";
+  for (std::string_view root : kRootsWithoutTheNamespace) {
+    std::string text = std::string(root) + std::string(kBody);
+    if (root.find("xmlns:svg") == std::string_view::npos) {
+      text.replace(text.find("<svg:circle"), 11, "<circle");  // the prefix must be declared
+    }
+    std::unique_ptr<TSvgFile> file = Read(text);
+    ASSERT_TRUE(file) << root;
+    EXPECT_EQ(ItemCount(*file), 4u) << root;  // the group, its rect and circle, the use
+    ExpectRectNear(BoundsOf(*file, "r"), {10, 100 - 10, 30, 100 - 20});
+    ExpectRectNear(BoundsOf(*file, "c"), {45, 100 - 45, 55, 100 - 55});
+    ExpectRectNear(BoundsOf(*file, "u"), {100, 100, 105, 100 - 5});
+    EXPECT_EQ(StyleOf(*file, "r").fillColor, TColor::RGB(255, 0, 0));
+    EXPECT_EQ(file->SaveToText(), text) << root;
+  }
 }
 
 TEST(SvgReader, ElementsLeftOutForARefusedNumberAreCountedInOneLine) {
@@ -619,7 +670,7 @@ TEST(SvgReader, RecordsWhatTheWriterNeeds) {
   XmlDocument xml;
   ASSERT_TRUE(xml.LoadFromMemory(PointFile(R"svg(<g id="g" fill="red" transform="translate(1 2)">
       <path id="p" d="M0 0 H5 V5 Z M1 1 H2 V2 Z" transform="scale(2)"/><rect id="bad" transform="oops" width="1" height="1"/>
-      <svg id="inner" width="10" height="10"/></g>)svg")));
+      <svg id="inner" width="10" height="10"><rect width="1" height="1"/></svg></g>)svg")));
   SvgResult error;
   std::optional<SvgReadResult> read = ReadSvg(xml, "x.svg", error);
   ASSERT_TRUE(read) << error.message;

@@ -334,6 +334,22 @@ constexpr std::string_view kLayeredFile = R"svg(<svg xmlns="http://www.w3.org/20
 </svg>
 )svg";
 
+TEST(SvgWriter, AFileWithoutTheNamespaceGetsNewElementsWithoutOne) {
+  constexpr std::string_view kFile = R"svg(<svg width="100" height="100"><rect id="r" width="5" height="5"/></svg>
+)svg";
+  std::unique_ptr<TSvgFile> file = Read(kFile);
+  ASSERT_TRUE(file);
+  file->Document()->ActiveLayer()->PathItems()->Rectangle(50, 10, 20, 10, false);
+  ItemWithId(*file, "r")->SetPosition({30, 30});
+  const std::string text = file->SaveToText();
+  EXPECT_THAT(text, Not(HasSubstr("xmlns")));
+  EXPECT_THAT(text, HasSubstr(R"svg(<path id="vexa-1" d="M )svg"));
+  std::unique_ptr<TSvgFile> again = Read(text);
+  ASSERT_TRUE(again);
+  ExpectRectNear(*ItemWithId(*again, "vexa-1")->Bounds(), {10, 50, 30, 40}, 1e-9);
+  ExpectPointNear(ItemWithId(*again, "r")->Position(), {30, 30}, 1e-9);
+}
+
 TEST(SvgWriter, NewPathsGoOnTopOfTheirLayerWithTheDefaultStyle) {
   std::unique_ptr<TSvgFile> file = Read(kLayeredFile);
   ASSERT_TRUE(file);
