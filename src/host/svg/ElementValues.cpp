@@ -62,7 +62,7 @@ ComputedStyle ElementValues::Style(const XmlElement& element, const ComputedStyl
 
 LengthContext ElementValues::LengthsFor(Axis axis, const Viewport& viewport) const {
   const double reference = axis == Axis::X ? viewport.width : axis == Axis::Y ? viewport.height : viewport.Diagonal();
-  return {pxPerInch_, kDefaultFontSize, reference};
+  return {pxPerInch_, viewport.fontSize, reference};
 }
 
 }  // namespace vexa::svg

@@ -19,10 +19,12 @@ class TGroupItem;
 
 namespace vexa::svg {
 
-// The size of the viewport lengths in percent refer to, in user units.
+// What an element's lengths refer to: the size of the viewport for percentages, and
+// the element's font size for em and ex, in user units.
 struct Viewport {
   double width = 0;
   double height = 0;
+  double fontSize = kDefaultFontSize;
   double Diagonal() const;
 };
 

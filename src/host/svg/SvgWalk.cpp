@@ -84,6 +84,9 @@ void SvgWalk::Visit(const XmlElement& element, const Frame& parent, std::vector<
   if (!ConditionsHold(element)) return;
   const ComputedStyle style = values_.Style(element, parent.style, parent.viewport);
   if (!style.displayed) return;
+  // What the element's own lengths refer to: em and ex to its font size.
+  Viewport lengths = parent.viewport;
+  lengths.fontSize = style.fontSize;
 
   ReadElement read;
   read.parentToDocument = parent.space;
@@ -124,7 +127,7 @@ void SvgWalk::Visit(const XmlElement& element, const Frame& parent, std::vector<
     read.role = ElementRole::Group;
     if (name == "svg" || name == "symbol") {
       read.role = ElementRole::Viewport;
-      child.space = Multiply(ctm, ViewportTransform(element, values_, parent.viewport, child.viewport));
+      child.space = Multiply(ctm, ViewportTransform(element, values_, lengths, child.viewport));
     }
     auto group = std::make_shared<document::TGroupItem>();
     child.target.group = group.get();
@@ -141,7 +144,7 @@ void SvgWalk::Visit(const XmlElement& element, const Frame& parent, std::vector<
   std::shared_ptr<TItem> item;
   bool badNumber = false;
   try {
-    item = ItemOf(element, name, parent, style, ctm, read, badNumber);
+    item = ItemOf(element, name, parent, lengths, style, ctm, read, badNumber);
   } catch (const EHostError&) {
     item.reset();  // a value the document host refuses: absurd numbers draw nothing
     badNumber = true;
@@ -177,10 +180,10 @@ bool SvgWalk::Keep(const XmlElement& element, std::shared_ptr<TItem> item, ReadE
 // `badNumber` tells whether a number out of range, or text where a number belongs,
 // was refused on the way (or the geometry is not finite in document points).
 std::shared_ptr<TItem> SvgWalk::ItemOf(const XmlElement& element, const std::string& name, const Frame& parent,
-                                       const ComputedStyle& style, const Transform& ctm, ReadElement& read,
+                                       const Viewport& lengths, const ComputedStyle& style, const Transform& ctm, ReadElement& read,
                                        bool& badNumber) {
   if (std::optional<std::vector<Subpath>> subpaths =
-          ShapeGeometry(element, name, values_, parent.viewport, badNumber)) {
+          ShapeGeometry(element, name, values_, lengths, badNumber)) {
     return PathItemOf(*subpaths, style, ctm, elements_, read, budget_, parent.record, badNumber);
   }
   read.role = ElementRole::Box;
@@ -188,13 +191,13 @@ std::shared_ptr<TItem> SvgWalk::ItemOf(const XmlElement& element, const std::str
   std::optional<TRect> bounds;
   if (name == "text") {
     kind = Illustrator_TLB::aiTextFrame;
-    bounds = TextBounds(element, values_, parent.viewport, style, ctm);
+    bounds = TextBounds(element, values_, lengths, style, ctm);
   } else if (name == "use") {
     kind = Illustrator_TLB::aiSymbolItem;
-    bounds = uses_.Bounds(element, parent.viewport, style, ctm);
+    bounds = uses_.Bounds(element, lengths, style, ctm);
   } else if (name == "image" || name == "foreignObject") {
     kind = BoxKind(element, name);
-    bounds = BoxBounds(element, values_, parent.viewport, ctm);
+    bounds = BoxBounds(element, values_, lengths, ctm);
   } else {
     return nullptr;  // an element SVG does not define draws nothing
   }

@@ -45,7 +45,7 @@ class SvgWalk {
             const Frame& parent, bool wholeSubtree);
   void CloseGroup();
   std::shared_ptr<document::TItem> ItemOf(const XmlElement& element, const std::string& name, const Frame& parent,
-                                          const ComputedStyle& style, const Transform& ctm, ReadElement& read,
+                                          const Viewport& lengths, const ComputedStyle& style, const Transform& ctm, ReadElement& read,
                                           bool& badNumber);
 
   SvgReadResult& result_;

@@ -22,8 +22,10 @@ std::optional<document::TRect> TextBounds(const XmlElement& text, const ElementV
       continue;
     }
     const ComputedStyle spanStyle = values.Style(span, style, viewport);
-    const Point spanStart{values.FirstCoordinate(span, "x", Axis::X, viewport, start.x),
-                          values.FirstCoordinate(span, "y", Axis::Y, viewport, start.y)};
+    Viewport spanLengths = viewport;
+    spanLengths.fontSize = spanStyle.fontSize;
+    const Point spanStart{values.FirstCoordinate(span, "x", Axis::X, spanLengths, start.x),
+                          values.FirstCoordinate(span, "y", Axis::Y, spanLengths, start.y)};
     boxes.push_back(TextLineBox(spanStart, DisplayedCharacterCount(span.TextContent()), spanStyle.fontSize,
                                 spanStyle.textAnchor));
   }

@@ -154,6 +154,33 @@ TEST(SvgReader, EachElementKindBecomesItsItem) {
   }
 }
 
+struct FontRelativeCase {
+  std::string_view elements;
+  TRect bounds;
+};
+
+TEST(SvgReader, FontRelativeLengthsFollowTheInheritedFontSizeAndPercentagesTheViewport) {
+  // The page is 200 x 100 user units, one point each; y = 100 - y in the file.
+  const FontRelativeCase cases[] = {
+      {R"svg(<rect id="e" width="2em" height="1ex"/>)svg", {0, 100, 2 * 16, 100 - 8}},
+      {R"svg(<rect id="e" font-size="10" x="1em" width="2em" height="1ex"/>)svg", {10, 100, 10 + 20, 100 - 5}},
+      {R"svg(<g font-size="20"><rect id="e" width="1em" height="1em"/></g>)svg", {0, 100, 20, 80}},
+      {R"svg(<g style="font-size:20px"><rect id="e" style="font-size:50%" width="1em" height="1em"/></g>)svg",
+       {0, 100, 10, 90}},
+      {R"svg(<g font-size="4"><circle id="e" cx="5em" cy="5em" r="1em"/></g>)svg", {16, 84, 24, 76}},
+      {R"svg(<g font-size="4"><use id="e" xlink:href="#src" x="10em"/></g><defs><rect id="src" width="1" height="1"/></defs>)svg",
+       {40, 100, 41, 99}},
+      {R"svg(<g font-size="10"><svg id="e" x="1em" width="2em" height="2em"><rect width="100%" height="50%"/></svg></g>)svg",
+       {10, 100, 30, 90}},
+      {R"svg(<rect id="e" x="10%" y="50%" width="50%" height="10%"/>)svg", {20, 50, 20 + 100, 50 - 10}},
+  };
+  for (const FontRelativeCase& c : cases) {
+    std::unique_ptr<TSvgFile> file = Read(PointFile(c.elements));
+    ASSERT_TRUE(file) << c.elements;
+    ExpectRectNear(BoundsOf(*file, "e"), c.bounds);
+  }
+}
+
 TEST(SvgReader, ShapesGiveTheAnchorsAndPointTypesOfTheirOutlines) {
   std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(
     <rect id="rect" x="10" y="10" width="20" height="10"/>
