@@ -57,7 +57,8 @@ double ElementValues::FirstCoordinate(const XmlElement& element, std::string_vie
 ComputedStyle ElementValues::Style(const XmlElement& element, const ComputedStyle& parent,
                                    const Viewport& viewport) const {
   const LengthContext lengths{pxPerInch_, parent.fontSize, viewport.Diagonal()};
-  return ComputeStyle(parent, PresentationAttributes(element), element.Attribute("", "style").value_or(""), lengths);
+  return ComputeStyle(parent, PresentationAttributes(element), element.Attribute("", "style").value_or(""), lengths,
+                      styleSheet_ ? styleSheet_->DeclarationsFor(element) : std::vector<StyleDeclaration>{});
 }
 
 LengthContext ElementValues::LengthsFor(Axis axis, const Viewport& viewport) const {

@@ -2,6 +2,7 @@
 // resolves them, and which of its elements are SVG elements.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "host/svg/ComputedStyle.h"
 #include "host/svg/Length.h"
 #include "host/svg/ReadFrame.h"
+#include "host/svg/StyleSheet.h"
 #include "host/svg/XmlDocument.h"
 
 namespace vexa::svg {
@@ -21,8 +23,10 @@ class ElementValues {
  public:
   // `svgNamespace` is the namespace of the document's SVG elements: the SVG namespace,
   // or "" for a file whose root `svg` has none (as old editors and clip-art sites write).
-  explicit ElementValues(double pxPerInch, std::string svgNamespace = std::string(kSvgNamespace))
-      : pxPerInch_(pxPerInch), svgNamespace_(std::move(svgNamespace)) {}
+  // `styleSheet` holds the document's style rules; null for none.
+  explicit ElementValues(double pxPerInch, std::string svgNamespace = std::string(kSvgNamespace),
+                         std::shared_ptr<const StyleSheet> styleSheet = nullptr)
+      : pxPerInch_(pxPerInch), svgNamespace_(std::move(svgNamespace)), styleSheet_(std::move(styleSheet)) {}
 
   // Whether the element is an SVG element: in the SVG namespace, or in the document's
   // own (absent) one.
@@ -45,6 +49,7 @@ class ElementValues {
 
   double pxPerInch_;
   std::string svgNamespace_;
+  std::shared_ptr<const StyleSheet> styleSheet_;
 };
 
 }  // namespace vexa::svg

@@ -34,7 +34,9 @@ std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& 
   IndexIds(root, read.ids);
   const double pxPerInch = PxPerInchFromComments(xml.Comments());
   read.svgNamespace = rootNamespace;
-  const ElementValues values(pxPerInch, rootNamespace);
+  auto styleSheet = std::make_shared<StyleSheet>(DocumentStyleSheet(root, rootNamespace));
+  if (!styleSheet->Empty()) read.styleSheet = styleSheet;
+  const ElementValues values(pxPerInch, rootNamespace, read.styleSheet);
   const Page page = PageOf(root, pxPerInch);
 
   LayerBuild implicit;

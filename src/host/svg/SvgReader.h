@@ -51,6 +51,7 @@
 #include "host/document/Layer.h"
 #include "host/svg/ComputedStyle.h"
 #include "host/svg/ReadBudget.h"
+#include "host/svg/StyleSheet.h"
 #include "host/svg/SvgResult.h"
 #include "host/svg/Transform.h"
 #include "host/svg/XmlDocument.h"
@@ -104,6 +105,9 @@ struct SvgReadResult {
   // The namespace of the document's SVG elements: the SVG namespace, or "" when the
   // root has none; new elements go into it.
   std::string svgNamespace{kSvgNamespace};
+  // The rules of the document's style elements; null when it has none. The writer
+  // writes the style of a changed item so that they do not override it.
+  std::shared_ptr<const StyleSheet> styleSheet;
   // One line on the elements left out because a number was refused ("left out 3
   // elements whose numbers are out of range or not numbers"); empty when none was.
   std::string warning;

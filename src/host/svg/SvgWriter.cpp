@@ -413,17 +413,27 @@ class Writer {
   }
 
   // Fill and stroke as presentation attributes; the stroke width in the user units of
-  // an element drawn at `scale`.
-  static void WriteStyle(XmlElement& element, const document::TStyle& style, double scale) {
-    element.SetAttribute("", "fill", PaintValue(style.filled, style.fillColor));
-    element.SetAttribute("", "stroke", PaintValue(style.stroked, style.strokeColor));
-    std::vector<std::string_view> written{"fill", "stroke"};
+  // an element drawn at `scale`. In a file with a style sheet, whose rules would
+  // override the attributes, in the style attribute too (!important where a rule is).
+  void WriteStyle(XmlElement& element, const document::TStyle& style, double scale) const {
+    std::vector<std::pair<std::string_view, std::string>> values{
+        {"fill", PaintValue(style.filled, style.fillColor)}, {"stroke", PaintValue(style.stroked, style.strokeColor)}};
     const double width = style.strokeWidth / scale;
-    if (std::isfinite(width)) {
-      element.SetAttribute("", "stroke-width", document::FormatNumber(width));
-      written.push_back("stroke-width");
+    if (std::isfinite(width)) values.emplace_back("stroke-width", document::FormatNumber(width));
+    std::vector<std::string_view> written;
+    for (const auto& [property, value] : values) {
+      element.SetAttribute("", property, value);
+      written.push_back(property);
     }
     RemoveFromStyle(element, written);
+    if (!read_.styleSheet) return;
+    std::string styleText = element.Attribute("", "style").value_or("");
+    for (const auto& [property, value] : values) {
+      if (!styleText.empty() && styleText.back() != ';') styleText += ';';
+      styleText += std::string(property) + ':' + value;
+      if (read_.styleSheet->HasImportant(property)) styleText += " !important";
+    }
+    element.SetAttribute("", "style", styleText);
   }
 
   // Whether a transform attribute says nothing: blank or "none".

@@ -372,6 +372,75 @@ std::string Layered(std::string_view current) {
   return text;
 }
 
+struct SheetCase {
+  std::string_view sheet;
+  std::string_view elements;  // the rect "e" among them
+  TColor fill;
+};
+
+TEST(SvgReader, StyleSheetRulesColourByTheCascade) {
+  const TColor black = TColor::RGB(0, 0, 0);
+  const TColor red = TColor::RGB(255, 0, 0);
+  const TColor blue = TColor::RGB(0, 0, 255);
+  const SheetCase cases[] = {
+      {".st0{fill:#E30613}", R"svg(<rect id="e" class="st0"/>)svg", TColor::RGB(0xE3, 0x06, 0x13)},
+      {"rect { fill: red }", R"svg(<rect id="e"/>)svg", red},
+      {"* { fill: red }", R"svg(<rect id="e"/>)svg", red},
+      {"#e{fill:blue} .a{fill:red}", R"svg(<rect id="e" class="a"/>)svg", blue},
+      {".a{fill:red} .a{fill:blue}", R"svg(<rect id="e" class="a"/>)svg", blue},
+      {"rect.a{fill:red} .a{fill:blue}", R"svg(<rect id="e" class="a"/>)svg", red},
+      {".b.a{fill:red} .a{fill:blue}", R"svg(<rect id="e" class=" a  b "/>)svg", red},
+      {".x, .a {fill:blue}", R"svg(<rect id="e" class="a"/>)svg", blue},
+      {"g.k rect{fill:blue}", R"svg(<g class="k"><g><rect id="e"/></g></g>)svg", blue},
+      {"g.k rect{fill:blue}", R"svg(<g class="other"><rect id="e"/></g>)svg", black},
+      {"svg g.k g rect{fill:blue}", R"svg(<g class="k"><rect id="e"/></g>)svg", black},
+      {".a{fill:blue}", R"svg(<rect id="e" class="a" fill="red"/>)svg", blue},
+      {".a{fill:blue}", R"svg(<rect id="e" class="a" style="fill:red"/>)svg", red},
+      {".a{fill:blue !important}", R"svg(<rect id="e" class="a" style="fill:red"/>)svg", blue},
+      {"#e{fill:blue !important} .a{fill:lime !important}", R"svg(<rect id="e" class="a" style="fill:red !important"/>)svg",
+       red},
+      {".a{fill:blue}", R"svg(<g class="a"><rect id="e"/></g>)svg", blue},  // inherited from the group
+      {"rect:hover{fill:blue} g > rect{fill:blue} [id]{fill:blue} svg|rect{fill:blue}", R"svg(<g><rect id="e"/></g>)svg",
+       black},
+      {"rect:first-child, .a {fill:blue}", R"svg(<rect id="e" class="a"/>)svg", blue},
+      {"@import url(x.css); @media print { rect { fill: blue } } /* .a{fill:red} */ <![CDATA[<!-- .a { fill : lime } -->]]>",
+       R"svg(<rect id="e" class="a"/>)svg", TColor::RGB(0, 255, 0)},
+      {"@font-face { font-family: \"a}b\" } .a{fill:blue}", R"svg(<rect id="e" class="a"/>)svg", blue},
+      {".a{fill:blue", R"svg(<rect id="e" class="a"/>)svg", blue},  // a sheet cut short
+  };
+  for (const SheetCase& c : cases) {
+    std::string elements(c.elements);
+    elements.replace(elements.find("<rect id=\"e\""), 12, R"svg(<rect id="e" width="1" height="1")svg");
+    const std::string body = "<style>" + std::string(c.sheet) + "</style>" + elements;
+    std::unique_ptr<TSvgFile> file = Read(PointFile(body));
+    ASSERT_TRUE(file) << c.sheet;
+    EXPECT_EQ(StyleOf(*file, "e").fillColor, c.fill) << c.sheet << " " << c.elements;
+  }
+}
+
+TEST(SvgReader, StyleSheetsHideAndStrokeAndAreReadFromEveryStyleElement) {
+  std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(<defs><style type="text/css"><![CDATA[
+      .hidden { display: none }  .ghost { visibility: hidden }
+      .line { fill: none; stroke: #0000ff; stroke-width: 3 }  .holes { fill-rule: evenodd }
+    ]]></style><style type="text/sass">.ignored { display: none }</style></defs>
+    <rect id="hidden" class="hidden" width="1" height="1"/><g class="hidden"><rect id="inHidden" width="1" height="1"/></g>
+    <rect id="ghost" class="ghost" width="1" height="1"/><rect id="line" class="line" width="1" height="1"/>
+    <path id="holes" class="holes" d="M0 0 H50 V50 Z"/><rect id="ignored" class="ignored" width="1" height="1"/>
+    <style>#late { stroke: red }</style><rect id="late" width="1" height="1"/>)svg"));
+  ASSERT_TRUE(file);
+  EXPECT_FALSE(file->FindById("hidden"));
+  EXPECT_FALSE(file->FindById("inHidden"));
+  EXPECT_TRUE(file->FindById("ignored"));
+  EXPECT_TRUE(file->FindById("ghost"));
+  const document::TStyle& line = StyleOf(*file, "line");
+  EXPECT_FALSE(line.filled);
+  EXPECT_TRUE(line.stroked);
+  EXPECT_EQ(line.strokeColor, TColor::RGB(0, 0, 255));
+  EXPECT_DOUBLE_EQ(line.strokeWidth, 3);
+  EXPECT_TRUE(PathWithId(*file, "holes")->IsEvenOdd());
+  EXPECT_EQ(StyleOf(*file, "late").strokeColor, TColor::RGB(255, 0, 0));
+}
+
 TEST(SvgReader, LayersAreMarkedGroupsAndLooseContentGoesIntoOneBelowThem) {
   std::unique_ptr<TSvgFile> file = Read(Layered("layer2"));
   ASSERT_TRUE(file);

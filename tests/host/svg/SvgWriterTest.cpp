@@ -350,6 +350,26 @@ TEST(SvgWriter, AFileWithoutTheNamespaceGetsNewElementsWithoutOne) {
   ExpectPointNear(ItemWithId(*again, "r")->Position(), {30, 30}, 1e-9);
 }
 
+TEST(SvgWriter, RestylingInAFileWithAStyleSheetIsNotOverriddenByItsRules) {
+  std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(<style>.st0{fill:#E30613;stroke:#000} path{fill:lime}
+    .st1{stroke-width:2 !important}</style>
+    <rect id="a" class="st0 st1" width="1" height="1" style="opacity:0.5"/><rect id="b" class="st0" width="1" height="1"/>)svg"));
+  ASSERT_TRUE(file);
+  ItemWithId(*file, "a")->SetFillColor(Rgb(0, 0, 255));
+  ItemWithId(*file, "a")->SetStrokeWidth(5);
+  auto added = std::dynamic_pointer_cast<document::TStyledItem>(
+      file->Document()->ActiveLayer()->PathItems()->Rectangle(50, 10, 20, 10, false));
+  ASSERT_TRUE(added);
+  const std::string text = file->SaveToText();
+  EXPECT_THAT(text, HasSubstr(R"svg(style="opacity:0.5;fill:#0000FF;stroke:#000000;stroke-width:5 !important")svg"));
+  std::unique_ptr<TSvgFile> again = Read(text);
+  ASSERT_TRUE(again);
+  for (std::string_view id : {"a", "b", "vexa-1"}) {
+    const auto before = id == "vexa-1" ? added : std::static_pointer_cast<document::TStyledItem>(ItemWithId(*file, id));
+    EXPECT_EQ(std::static_pointer_cast<document::TStyledItem>(ItemWithId(*again, id))->Style(), before->Style()) << id;
+  }
+}
+
 TEST(SvgWriter, NewPathsGoOnTopOfTheirLayerWithTheDefaultStyle) {
   std::unique_ptr<TSvgFile> file = Read(kLayeredFile);
   ASSERT_TRUE(file);
