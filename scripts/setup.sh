@@ -9,6 +9,8 @@ packages=(
   libxml2-dev libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   libagg-dev libfreetype-dev fonts-dejavu-core fonts-liberation
+  # SVG files of many producers for the corpus test (tests/host/svg/CorpusTest.cpp)
+  openclipart-svg tango-icon-theme
 )
 
 missing=()

@@ -24,6 +24,8 @@ class ReadBudget {
   bool TakeAnchors(std::size_t anchors, bool record);
   // Counts an element read for bounds; false once kMaxUseElements are spent.
   bool TakeUseElement();
+  // How often use content was refused for the limits, so far.
+  std::size_t UseRefusals() const { return useRefusals_; }
 
   // Whether reading for bounds has run out: what it reads no longer counts.
   bool UseContentSpent() const { return useElements_ == 0; }
@@ -38,6 +40,7 @@ class ReadBudget {
   bool exceeded_ = false;
   std::size_t useElements_ = kMaxUseElements;
   std::size_t useAnchors_ = kMaxUseAnchors;
+  std::size_t useRefusals_ = 0;
 };
 
 }  // namespace vexa::svg

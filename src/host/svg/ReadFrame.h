@@ -53,6 +53,7 @@ struct Frame {
   bool atRoot = false;     // the root's children, where layers are
   bool record = true;      // the document's items, not a use's content read for its bounds
   bool closesGroup = false;  // its children are a group's, which is kept when they are done
+  bool inClone = false;      // what a use in the document shows (not content read for a clip)
   Transform space;         // the children's user space to document points
   ComputedStyle style;     // what the children inherit
   Viewport viewport;

@@ -76,6 +76,9 @@ std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& 
   document->SetActiveLayerIndex(ActiveLayerIndex(root, *document, ElementsById{xml, read.ids}));
   read.document = std::move(document);
   read.warning = LeftOutWarning(walk.LeftOutForNumbers());
+  if (const std::string uses = UseProblemsWarning(walk.UseProblems()); !uses.empty()) {
+    read.warning += (read.warning.empty() ? "" : "; ") + uses;
+  }
   result = {};
   return read;
 }

@@ -17,12 +17,16 @@
 // Items: path, rect, circle, ellipse, line, polyline and polygon give a path, or a
 // compound path with a member per subpath; g, a and nested svg a group (none when it
 // holds no item); text a text frame (bounds: TextEstimate.h); image a placed item, or a
-// raster item for a data: URI; use a symbol item with the bounds of what it shows;
-// foreignObject a non-native item with its x, y, width and height. A switch shows its
-// first child whose conditions hold (Conditions.h). Resources, descriptions, elements
-// SVG does not define, elements of other namespaces, empty groups and display:none
-// elements (hidden layers included) are no items; they stay in the file. Geometry is mapped through every transform to document
-// points, stroke widths by the transform's average scale.
+// raster item for a data: URI; foreignObject a non-native item with its x, y, width and
+// height. A use of an element of the file gives a group (a clone) of what it shows,
+// read again at the use's position under its transform (none when that draws
+// nothing); a use of another file, of a missing id, in a reference cycle or past the
+// limits a symbol item of no size at its position (a lost object, named in the
+// warning). A switch shows its first child whose conditions hold (Conditions.h).
+// Resources, descriptions, elements SVG does not define, elements of other namespaces,
+// empty groups and display:none elements (hidden layers included) are no items; they
+// stay in the file. Geometry is mapped through every transform to document points,
+// stroke widths by the transform's average scale.
 //
 // Clipping masks: an item whose clip-path names a clipPath is clipped (Item.h) to the
 // bounds of what that clipPath draws, in the user space of the item's element (or on its
@@ -64,7 +68,8 @@ enum class ElementRole {
   CompoundPath,  // a `path` whose subpaths are the members of a compound path
   Group,         // `g`, `a`
   Viewport,      // a nested `svg`: a group whose element takes no transform
-  Box,           // text, image, use, foreignObject
+  Clone,         // a `use` read as a group of what it shows; the group's content has no elements
+  Box,           // text, image, a `use` that shows nothing readable, foreignObject
 };
 
 struct ReadElement {
@@ -109,7 +114,8 @@ struct SvgReadResult {
   // writes the style of a changed item so that they do not override it.
   std::shared_ptr<const StyleSheet> styleSheet;
   // One line on the elements left out because a number was refused ("left out 3
-  // elements whose numbers are out of range or not numbers"); empty when none was.
+  // elements whose numbers are out of range or not numbers") and the uses kept as lost
+  // objects, and why; empty when there were none.
   std::string warning;
 };
 

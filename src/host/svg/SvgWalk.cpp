@@ -43,7 +43,7 @@ SvgWalk::SvgWalk(const XmlDocument& xml, SvgReadResult& result, ElementValues va
     : result_(result),
       values_(values),
       elements_{xml, result.ids},
-      uses_(elements_, values_, [this](const Frame& frame) { Walk(frame); }),
+      uses_(elements_, values_, budget_, [this](const Frame& frame) { Walk(frame); }),
       clips_(xml, elements_, values_, budget_, [this](const Frame& frame) { Walk(frame); }) {}
 
 void SvgWalk::Walk(const Frame& initial) {
@@ -100,6 +100,7 @@ void SvgWalk::Visit(const XmlElement& element, const Frame& parent, std::vector<
 
   Frame child;
   child.record = parent.record;
+  child.inClone = parent.inClone;
   child.space = ctm;
   child.style = style;
   child.viewport = parent.viewport;
@@ -151,7 +152,8 @@ void SvgWalk::Visit(const XmlElement& element, const Frame& parent, std::vector<
   }
   if (item) {
     if (parent.record) clips_.Note(element, item, ctm, style, parent.viewport);
-    Keep(element, std::move(item), std::move(read), parent, true);
+    const bool clone = read.role == ElementRole::Clone;  // its content has no elements
+    Keep(element, std::move(item), std::move(read), parent, !clone);
   } else if (badNumber && parent.record) {
     ++leftOutForNumbers_;
   }
@@ -193,8 +195,15 @@ std::shared_ptr<TItem> SvgWalk::ItemOf(const XmlElement& element, const std::str
     kind = Illustrator_TLB::aiTextFrame;
     bounds = TextBounds(element, values_, lengths, style, ctm);
   } else if (name == "use") {
+    UseRead use = uses_.Read(element, lengths, style, ctm);
+    if (use.clone) {
+      if (use.clone->Members()->Count() == 0) return nullptr;  // shows only what draws nothing
+      read.role = ElementRole::Clone;
+      return use.clone;
+    }
+    if (use.position && (parent.record || parent.inClone)) useProblems_.push_back(use.problem);
     kind = Illustrator_TLB::aiSymbolItem;
-    bounds = uses_.Bounds(element, lengths, style, ctm);
+    bounds = use.position;
   } else if (name == "image" || name == "foreignObject") {
     kind = BoxKind(element, name);
     bounds = BoxBounds(element, values_, lengths, ctm);

@@ -38,6 +38,8 @@ class SvgWalk {
   std::vector<std::unique_ptr<LayerBuild>>& Layers() { return layers_; }
   // The elements of the document that draw nothing for a refused number.
   std::size_t LeftOutForNumbers() const { return leftOutForNumbers_; }
+  // Why each of the document's uses that is kept as a lost object shows nothing.
+  const std::vector<UseProblem>& UseProblems() const { return useProblems_; }
 
  private:
   void Visit(const XmlElement& element, const Frame& parent, std::vector<Frame>& stack);
@@ -65,6 +67,7 @@ class SvgWalk {
   };
   std::vector<OpenGroup> openGroups_;
   std::size_t leftOutForNumbers_ = 0;
+  std::vector<UseProblem> useProblems_;
 };
 
 }  // namespace vexa::svg

@@ -348,6 +348,7 @@ class Writer {
         return true;
       }
       case ElementRole::Group:
+      case ElementRole::Clone:  // the use takes the change; what it shows stays shared
       case ElementRole::Box:
         return Move(element, record, parentNow, applied, transform, error);
     }

@@ -137,7 +137,7 @@ TEST(SvgReader, EachElementKindBecomesItsItem) {
       {R"svg(<text id="e" x="10" y="50" font-size="10">Hello</text>)svg", "TextFrame", {10, 58, 40, 48}},
       {R"svg(<image id="e" xlink:href="logo.png" x="10" y="10" width="20" height="30"/>)svg", "PlacedItem", {10, 90, 30, 60}},
       {R"svg(<image id="e" href=" DATA:image/png;base64,AAAA" width="20" height="30"/>)svg", "RasterItem", {0, 100, 20, 70}},
-      {R"svg(<defs><rect id="src" width="10" height="10"/></defs><use id="e" xlink:href="#src" x="100"/>)svg", "SymbolItem",
+      {R"svg(<defs><rect id="src" width="10" height="10"/></defs><use id="e" xlink:href="#src" x="100"/>)svg", "GroupItem",
        {100, 100, 110, 90}},
       {R"svg(<foreignObject id="e" x="5" width="50" height="50"><p xmlns="urn:html">x</p></foreignObject>)svg",
        "NonNativeItem", {5, 100, 55, 50}},
@@ -514,7 +514,7 @@ TEST(SvgReader, SwitchShowsItsFirstChildWhoseConditionsHold) {
   EXPECT_EQ(file->Document()->Layers()[0]->Items().Count(), 3u);
 }
 
-TEST(SvgReader, UseIsASymbolWithTheBoundsOfWhatItShows) {
+TEST(SvgReader, UseIsACloneOfWhatItShowsOrALostObjectSayingWhy) {
   std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(
     <defs>
       <g id="shape"><rect width="10" height="10" transform="translate(5 0)"/></g>
@@ -529,7 +529,11 @@ TEST(SvgReader, UseIsASymbolWithTheBoundsOfWhatItShows) {
     <use id="missing" xlink:href="#nowhere" x="3" y="4"/>
     <use id="external" xlink:href="other.svg#shape" x="3" y="4"/>)svg"));
   ASSERT_TRUE(file);
-  EXPECT_EQ(ItemWithId(*file, "moved")->Typename(), "SymbolItem");
+  EXPECT_EQ(ItemWithId(*file, "moved")->Typename(), "GroupItem");
+  EXPECT_EQ(ItemWithId(*file, "fitted")->Typename(), "GroupItem");
+  for (std::string_view lost : {"self", "missing", "external"}) {
+    EXPECT_EQ(ItemWithId(*file, lost)->Typename(), "SymbolItem") << lost;
+  }
   // (5..15, 0..10) at (20, 30), doubled: x 50..70, y 60..80.
   ExpectRectNear(BoundsOf(*file, "moved"), {50, 100 - 60, 70, 100 - 80});
   ExpectRectNear(BoundsOf(*file, "fitted"), {0, 100, 50, 50});
@@ -538,8 +542,11 @@ TEST(SvgReader, UseIsASymbolWithTheBoundsOfWhatItShows) {
   ExpectRectNear(BoundsOf(*file, "self"), {7, 92, 7, 92});
   ExpectRectNear(BoundsOf(*file, "missing"), {3, 96, 3, 96});
   ExpectRectNear(BoundsOf(*file, "external"), {3, 96, 3, 96});
-  // What a use shows is not an item of its own.
+  // What a use shows is inside its clone.
   EXPECT_EQ(file->Document()->Layers()[0]->Items().Count(), 6u);
+  // The cycle's clone holds the lost object where it comes round again.
+  EXPECT_EQ(file->ReadWarning(),
+            "4 use elements are lost objects (another file: 1, a missing id: 1, a reference cycle: 2)");
 }
 
 TEST(SvgReader, UseExpansionIsBoundedOnNestedReferences) {
@@ -639,7 +646,7 @@ TEST(SvgReader, ARootWithoutTheNamespaceIsReadAsSvg) {
     }
     std::unique_ptr<TSvgFile> file = Read(text);
     ASSERT_TRUE(file) << root;
-    EXPECT_EQ(ItemCount(*file), 4u) << root;  // the group, its rect and circle, the use
+    EXPECT_EQ(ItemCount(*file), 5u) << root;  // the group, its rect and circle, the use's clone of the path
     ExpectRectNear(BoundsOf(*file, "r"), {10, 100 - 10, 30, 100 - 20});
     ExpectRectNear(BoundsOf(*file, "c"), {45, 100 - 45, 55, 100 - 55});
     ExpectRectNear(BoundsOf(*file, "u"), {100, 100, 105, 100 - 5});

@@ -370,6 +370,41 @@ TEST(SvgWriter, RestylingInAFileWithAStyleSheetIsNotOverriddenByItsRules) {
   }
 }
 
+TEST(SvgWriter, ChangesToAClonesItemGoToTheUseNeverToTheSharedOriginal) {
+  constexpr std::string_view kOriginals = R"svg(<defs><path id="star" d="M0 0 H10 V10 Z"/></defs>
+    <rect id="orig" width="5" height="5"/>)svg";
+  std::unique_ptr<TSvgFile> file = Read(PointFile(std::string(kOriginals) + R"svg(
+    <use id="moved" xlink:href="#star" x="10"/><use id="wider" xlink:href="#orig" x="50" transform="rotate(90)"/>
+    <use id="doomed" xlink:href="#star"/><use id="copied" xlink:href="#orig" y="20"/>)svg"));
+  ASSERT_TRUE(file);
+  std::shared_ptr<TItem> moved = ItemWithId(*file, "moved");
+  moved->SetPosition({moved->Position().x + 5, moved->Position().y - 3});
+  std::shared_ptr<TItem> wider = ItemWithId(*file, "wider");
+  wider->SetWidth(wider->Width() * 2);
+  ItemWithId(*file, "doomed")->Delete();
+  auto copy = std::dynamic_pointer_cast<TItem>(
+      ItemWithId(*file, "copied")->Duplicate(file->Document()->ActiveLayer()));
+  ASSERT_TRUE(copy);
+  copy->SetPosition({copy->Position().x + 30, copy->Position().y});
+
+  const std::string text = file->SaveToText();
+  EXPECT_THAT(text, HasSubstr(kOriginals));
+  EXPECT_THAT(text, Not(HasSubstr("doomed")));
+  std::unique_ptr<TSvgFile> again = Read(text);
+  ASSERT_TRUE(again);
+  for (std::string_view id : {"moved", "wider", "copied", "orig", "star"}) {
+    if (id == "star") {
+      EXPECT_FALSE(again->FindById(id));  // in defs
+      continue;
+    }
+    ExpectRectNear(*ItemWithId(*again, id)->Bounds(), *ItemWithId(*file, id)->Bounds(), 1e-9);
+  }
+  std::shared_ptr<TItem> copyAgain = ItemWithId(*again, file->IdOf(*copy));
+  ASSERT_TRUE(copyAgain);
+  EXPECT_EQ(copyAgain->Typename(), "GroupItem");
+  ExpectRectNear(*copyAgain->Bounds(), *copy->Bounds(), 1e-9);
+}
+
 TEST(SvgWriter, NewPathsGoOnTopOfTheirLayerWithTheDefaultStyle) {
   std::unique_ptr<TSvgFile> file = Read(kLayeredFile);
   ASSERT_TRUE(file);
