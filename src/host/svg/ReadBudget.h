@@ -10,7 +10,9 @@ namespace vexa::svg {
 
 inline constexpr std::size_t kMaxItems = 1'000'000;
 inline constexpr std::size_t kMaxAnchors = 5'000'000;
-inline constexpr int kMaxUseDepth = 8;
+// Inkscape chains a clone of a clone for every copy (a ring of twelve stars is eleven
+// deep); the total work stays bounded by kMaxUseElements, the depth bounds the stack.
+inline constexpr int kMaxUseDepth = 32;
 inline constexpr std::size_t kMaxUseElements = 100'000;
 inline constexpr std::size_t kMaxUseAnchors = 2'000'000;
 

@@ -40,7 +40,7 @@
 // kMaxAnchors anchors; entity references expanded into at most kMaxExpandedDocumentBytes
 // in all (XmlLimits.h); `use` references followed at most kMaxUseDepth deep and, over the
 // whole file, through at most kMaxUseElements elements with kMaxUseAnchors anchors (a
-// `use` past them counts as empty: a box of no size at its position). Nesting itself is
+// `use` past them is a lost object: a symbol item of no size at its position). Nesting itself is
 // bounded by the XML parser. The limits are in ReadBudget.h.
 #pragma once
 
