@@ -302,7 +302,7 @@ class Writer {
 
   bool Update(const TItem& item, std::string& error) {
     XmlElement element = ElementOf(item);
-    if (!element) return true;
+    if (!element) return IsWritableCloneContent(item, error);
     const ReadElement& record = *RecordOf(item);
     const TAffine& transform = item.Changes().transform;
 
@@ -351,6 +351,20 @@ class Writer {
       case ElementRole::Clone:  // the use takes the change; what it shows stays shared
       case ElementRole::Box:
         return Move(element, record, parentNow, applied, transform, error);
+    }
+    return true;
+  }
+
+  // The content of a clone has no elements (its use shows the shared original): it may
+  // only move with the clone. False with `error` set when it changed on its own.
+  static bool IsWritableCloneContent(const TItem& item, std::string& error) {
+    if (item.SourceRef() != 0 || item.Changes().isNew) return true;
+    const TItem* parent = item.ParentItem();
+    const document::TChanges& changes = item.Changes();
+    if (changes.styleChanged || changes.geometryReplaced ||
+        (parent != nullptr && !(changes.transform == parent->Changes().transform))) {
+      error = "an object inside a clone (a use element) was changed on its own; only the whole clone can change";
+      return false;
     }
     return true;
   }

@@ -1,5 +1,8 @@
 #include "host/svg/SvgWriter.h"
 
+#include <filesystem>
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -403,6 +406,29 @@ TEST(SvgWriter, ChangesToAClonesItemGoToTheUseNeverToTheSharedOriginal) {
   ASSERT_TRUE(copyAgain);
   EXPECT_EQ(copyAgain->Typename(), "GroupItem");
   ExpectRectNear(*copyAgain->Bounds(), *copy->Bounds(), 1e-9);
+}
+
+TEST(SvgWriter, AChangeInsideACloneOnItsOwnIsAnErrorNotALoss) {
+  const std::string text = PointFile(R"svg(<defs><g id="pair"><rect width="5" height="5"/><rect x="9" width="5" height="5"/></g></defs>
+    <use id="u" xlink:href="#pair"/>)svg");
+  const std::function<void(TItem&)> changes[] = {
+      [](TItem& member) { member.SetFillColor(Rgb(0, 0, 255)); },
+      [](TItem& member) { member.SetPosition({member.Position().x + 1, member.Position().y}); },
+  };
+  for (const auto& change : changes) {
+    std::unique_ptr<TSvgFile> file = Read(text);
+    ASSERT_TRUE(file);
+    std::shared_ptr<TItem> clone = ItemWithId(*file, "u");
+    ASSERT_EQ(clone->Members()->Count(), 1u);  // the group it shows
+    change(*clone->Members()->At(0)->Members()->At(1));
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "vexa-clone-change.svg";
+    std::filesystem::remove(path);
+    const SvgResult saved = file->Save(path);
+    EXPECT_EQ(saved.status, SvgStatus::Unwritable);
+    EXPECT_EQ(saved.message,
+              "an object inside a clone (a use element) was changed on its own; only the whole clone can change");
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
 }
 
 TEST(SvgWriter, NewPathsGoOnTopOfTheirLayerWithTheDefaultStyle) {
