@@ -182,8 +182,8 @@ bool SvgWalk::Keep(const XmlElement& element, std::shared_ptr<TItem> item, ReadE
 // `badNumber` tells whether a number out of range, or text where a number belongs,
 // was refused on the way (or the geometry is not finite in document points).
 std::shared_ptr<TItem> SvgWalk::ItemOf(const XmlElement& element, const std::string& name, const Frame& parent,
-                                       const Viewport& lengths, const ComputedStyle& style, const Transform& ctm, ReadElement& read,
-                                       bool& badNumber) {
+                                       const Viewport& lengths, const ComputedStyle& style, const Transform& ctm,
+                                       ReadElement& read, bool& badNumber) {
   if (std::optional<std::vector<Subpath>> subpaths =
           ShapeGeometry(element, name, values_, lengths, badNumber)) {
     return PathItemOf(*subpaths, style, ctm, elements_, read, budget_, parent.record, badNumber);

@@ -47,8 +47,8 @@ class SvgWalk {
             const Frame& parent, bool wholeSubtree);
   void CloseGroup();
   std::shared_ptr<document::TItem> ItemOf(const XmlElement& element, const std::string& name, const Frame& parent,
-                                          const Viewport& lengths, const ComputedStyle& style, const Transform& ctm, ReadElement& read,
-                                          bool& badNumber);
+                                          const Viewport& lengths, const ComputedStyle& style, const Transform& ctm,
+                                          ReadElement& read, bool& badNumber);
 
   SvgReadResult& result_;
   ElementValues values_;

@@ -42,7 +42,8 @@ class UseReader {
   UseRead Read(const XmlElement& use, const Viewport& viewport, const ComputedStyle& style, const Transform& ctm);
 
  private:
-  UseProblem ProblemOf(const XmlElement& use, const XmlElement& target, const std::optional<std::string>& reference) const;
+  UseProblem ProblemOf(const XmlElement& use, const XmlElement& target,
+                       const std::optional<std::string>& reference) const;
 
   ElementsById elements_;
   ElementValues values_;
