@@ -11,6 +11,8 @@ packages=(
   libagg-dev libfreetype-dev fonts-dejavu-core fonts-liberation
   python3 python3-lxml inkscape xvfb xauth libxml2-utils
   qt6-base-dev
+  # SVG files of many producers for the corpus test (tests/host/svg/CorpusTest.cpp)
+  openclipart-svg tango-icon-theme
 )
 
 missing=()

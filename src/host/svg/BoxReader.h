@@ -1,6 +1,5 @@
 // The reader of the elements that become boxes of their x, y, width and height: image
-// (placed, or raster for a data: URI), foreignObject and SVG elements the reader does
-// not know.
+// (placed, or raster for a data: URI) and foreignObject.
 #pragma once
 
 #include <cstdint>

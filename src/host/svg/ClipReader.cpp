@@ -23,7 +23,7 @@ void ClipReader::Note(const XmlElement& element, const std::shared_ptr<document:
   if (!id) return;
   const XmlElement clipPath = elements_.Find(*id);
   // A reference to anything but a clipPath clips nothing, as browsers draw it.
-  if (!clipPath.Is(kSvgNamespace, "clipPath")) return;
+  if (!values_.IsSvg(clipPath, "clipPath")) return;
   pending_.push_back({item, clipPath.Handle(), space, style, viewport});
 }
 

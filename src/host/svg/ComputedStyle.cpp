@@ -153,7 +153,8 @@ bool ApplyValue(std::string_view property, std::string_view value, const Compute
 }  // namespace
 
 ComputedStyle ComputeStyle(const ComputedStyle& parent, const std::vector<StyleDeclaration>& presentationAttributes,
-                           std::string_view styleAttribute, const LengthContext& lengths) {
+                           std::string_view styleAttribute, const LengthContext& lengths,
+                           const std::vector<StyleDeclaration>& ruleDeclarations) {
   ComputedStyle style = parent;
   style.displayed = true;
   const std::vector<StyleDeclaration> declarations = ParseStyleAttribute(styleAttribute);
@@ -169,6 +170,9 @@ ComputedStyle ComputeStyle(const ComputedStyle& parent, const std::vector<StyleD
     };
     for (const StyleDeclaration& attribute : presentationAttributes) apply(attribute);
     for (bool important : {false, true}) {
+      for (const StyleDeclaration& declaration : ruleDeclarations) {
+        if (declaration.important == important) apply(declaration);
+      }
       for (const StyleDeclaration& declaration : declarations) {
         if (declaration.important == important) apply(declaration);
       }

@@ -2,7 +2,8 @@
 // presentation attributes, its `style` attribute and its parent's computed values.
 //
 // Precedence, lowest first: the presentation attribute (fill="red"), then the style
-// attribute's declarations in order, then its !important ones. A value that does not
+// sheet's rules, then the style attribute's declarations in order, then the rules'
+// !important declarations, then the style attribute's. A value that does not
 // parse is dropped and the next lower one applies, as CSS does; "inherit" takes the
 // parent's value. Opacity is not handled.
 #pragma once
@@ -54,7 +55,10 @@ inline constexpr std::array<std::string_view, 9> kPresentationProperties{
 // percentReference should be the viewport's normalised diagonal; its font size is
 // replaced by the element's own for em and ex). fill and stroke keep
 // currentColor: resolve it with ResolveCurrentColor(paint, style.color) when using them.
+// `ruleDeclarations` are what the style sheet's rules give the element, lowest
+// precedence first (StyleSheet::DeclarationsFor).
 ComputedStyle ComputeStyle(const ComputedStyle& parent, const std::vector<StyleDeclaration>& presentationAttributes,
-                           std::string_view styleAttribute, const LengthContext& lengths);
+                           std::string_view styleAttribute, const LengthContext& lengths,
+                           const std::vector<StyleDeclaration>& ruleDeclarations = {});
 
 }  // namespace vexa::svg

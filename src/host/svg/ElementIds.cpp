@@ -16,6 +16,9 @@ XmlElement ElementsById::Find(const std::string& id) const {
 std::optional<std::string> Href(const XmlElement& element) {
   std::optional<std::string> reference = element.Attribute(kXlinkNamespace, "href");
   if (!reference) reference = element.Attribute("", "href");
+  // A file without namespaces may write xlink:href with the prefix undeclared; the
+  // parser keeps the whole name then.
+  if (!reference) reference = element.Attribute("", "xlink:href");
   return reference;
 }
 

@@ -23,7 +23,8 @@ struct ElementsById {
   XmlElement Find(const std::string& id) const;
 };
 
-// The xlink:href of an element, else its plain href; empty when it has neither.
+// The xlink:href of an element, else its plain href, else an xlink:href whose prefix is
+// not declared; empty when it has none.
 std::optional<std::string> Href(const XmlElement& element);
 
 }  // namespace vexa::svg

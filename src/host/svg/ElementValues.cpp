@@ -23,6 +23,15 @@ std::vector<StyleDeclaration> PresentationAttributes(const XmlElement& element) 
 
 }  // namespace
 
+bool ElementValues::IsSvg(const XmlElement& element) const {
+  const std::string uri = element.NamespaceUri();
+  return element && (uri == kSvgNamespace || uri == svgNamespace_);
+}
+
+bool ElementValues::IsSvg(const XmlElement& element, std::string_view localName) const {
+  return IsSvg(element) && element.LocalName() == localName;
+}
+
 double ElementValues::Length(const XmlElement& element, std::string_view name, Axis axis, const Viewport& viewport,
                              double fallback) const {
   const std::optional<std::string> text = element.Attribute("", name);
@@ -48,12 +57,13 @@ double ElementValues::FirstCoordinate(const XmlElement& element, std::string_vie
 ComputedStyle ElementValues::Style(const XmlElement& element, const ComputedStyle& parent,
                                    const Viewport& viewport) const {
   const LengthContext lengths{pxPerInch_, parent.fontSize, viewport.Diagonal()};
-  return ComputeStyle(parent, PresentationAttributes(element), element.Attribute("", "style").value_or(""), lengths);
+  return ComputeStyle(parent, PresentationAttributes(element), element.Attribute("", "style").value_or(""), lengths,
+                      styleSheet_ ? styleSheet_->DeclarationsFor(element) : std::vector<StyleDeclaration>{});
 }
 
 LengthContext ElementValues::LengthsFor(Axis axis, const Viewport& viewport) const {
   const double reference = axis == Axis::X ? viewport.width : axis == Axis::Y ? viewport.height : viewport.Diagonal();
-  return {pxPerInch_, kDefaultFontSize, reference};
+  return {pxPerInch_, viewport.fontSize, reference};
 }
 
 }  // namespace vexa::svg

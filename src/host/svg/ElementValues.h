@@ -1,12 +1,16 @@
 // An element's lengths and computed style in user units, as the file's px per inch
-// resolves them.
+// resolves them, and which of its elements are SVG elements.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/svg/ComputedStyle.h"
 #include "host/svg/Length.h"
 #include "host/svg/ReadFrame.h"
+#include "host/svg/StyleSheet.h"
 #include "host/svg/XmlDocument.h"
 
 namespace vexa::svg {
@@ -17,7 +21,19 @@ enum class Axis { X, Y, Other };
 
 class ElementValues {
  public:
-  explicit ElementValues(double pxPerInch) : pxPerInch_(pxPerInch) {}
+  // `svgNamespace` is the namespace of the document's SVG elements: the SVG namespace,
+  // or "" for a file whose root `svg` has none (as old editors and clip-art sites write).
+  // `styleSheet` holds the document's style rules; null for none.
+  explicit ElementValues(double pxPerInch, std::string svgNamespace = std::string(kSvgNamespace),
+                         std::shared_ptr<const StyleSheet> styleSheet = nullptr)
+      : pxPerInch_(pxPerInch), svgNamespace_(std::move(svgNamespace)), styleSheet_(std::move(styleSheet)) {}
+
+  // Whether the element is an SVG element: in the SVG namespace, or in the document's
+  // own (absent) one.
+  bool IsSvg(const XmlElement& element) const;
+  bool IsSvg(const XmlElement& element, std::string_view localName) const;
+  const std::string& SvgNamespace() const { return svgNamespace_; }
+
 
   // A length attribute in user units; `fallback` when missing or not a length.
   double Length(const XmlElement& element, std::string_view name, Axis axis, const Viewport& viewport,
@@ -32,6 +48,8 @@ class ElementValues {
   LengthContext LengthsFor(Axis axis, const Viewport& viewport) const;
 
   double pxPerInch_;
+  std::string svgNamespace_;
+  std::shared_ptr<const StyleSheet> styleSheet_;
 };
 
 }  // namespace vexa::svg

@@ -16,6 +16,7 @@ bool ReadBudget::TakeAnchors(std::size_t anchors, bool record) {
     return false;
   }
   if (anchors > useAnchors_) {
+    ++useRefusals_;
     useAnchors_ = 0;
     useElements_ = 0;
     return false;
@@ -25,7 +26,10 @@ bool ReadBudget::TakeAnchors(std::size_t anchors, bool record) {
 }
 
 bool ReadBudget::TakeUseElement() {
-  if (useElements_ == 0) return false;
+  if (useElements_ == 0) {
+    ++useRefusals_;
+    return false;
+  }
   --useElements_;
   return true;
 }

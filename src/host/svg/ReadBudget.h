@@ -10,7 +10,9 @@ namespace vexa::svg {
 
 inline constexpr std::size_t kMaxItems = 1'000'000;
 inline constexpr std::size_t kMaxAnchors = 5'000'000;
-inline constexpr int kMaxUseDepth = 8;
+// Inkscape chains a clone of a clone for every copy (a ring of twelve stars is eleven
+// deep); the total work stays bounded by kMaxUseElements, the depth bounds the stack.
+inline constexpr int kMaxUseDepth = 32;
 inline constexpr std::size_t kMaxUseElements = 100'000;
 inline constexpr std::size_t kMaxUseAnchors = 2'000'000;
 
@@ -24,6 +26,8 @@ class ReadBudget {
   bool TakeAnchors(std::size_t anchors, bool record);
   // Counts an element read for bounds; false once kMaxUseElements are spent.
   bool TakeUseElement();
+  // How often use content was refused for the limits, so far.
+  std::size_t UseRefusals() const { return useRefusals_; }
 
   // Whether reading for bounds has run out: what it reads no longer counts.
   bool UseContentSpent() const { return useElements_ == 0; }
@@ -38,6 +42,7 @@ class ReadBudget {
   bool exceeded_ = false;
   std::size_t useElements_ = kMaxUseElements;
   std::size_t useAnchors_ = kMaxUseAnchors;
+  std::size_t useRefusals_ = 0;
 };
 
 }  // namespace vexa::svg

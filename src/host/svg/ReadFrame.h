@@ -19,10 +19,12 @@ class TGroupItem;
 
 namespace vexa::svg {
 
-// The size of the viewport lengths in percent refer to, in user units.
+// What an element's lengths refer to: the size of the viewport for percentages, and
+// the element's font size for em and ex, in user units.
 struct Viewport {
   double width = 0;
   double height = 0;
+  double fontSize = kDefaultFontSize;
   double Diagonal() const;
 };
 
@@ -50,6 +52,8 @@ struct Frame {
   bool useTarget = false;  // `next` is what a `use` shows: a symbol draws
   bool atRoot = false;     // the root's children, where layers are
   bool record = true;      // the document's items, not a use's content read for its bounds
+  bool closesGroup = false;  // its children are a group's, which is kept when they are done
+  bool inClone = false;      // what a use in the document shows (not content read for a clip)
   Transform space;         // the children's user space to document points
   ComputedStyle style;     // what the children inherit
   Viewport viewport;

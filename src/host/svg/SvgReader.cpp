@@ -23,14 +23,20 @@ std::string LeftOutWarning(std::size_t leftOut) {
 
 std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& filePath, SvgResult& result) {
   const XmlElement root = xml.Root();
-  if (!root.Is(kSvgNamespace, "svg")) {
+  // A root svg in no namespace is read as SVG, as renderers do: files of old editors
+  // and clip-art sites leave the namespace out, or leave it to the SVG 1.1 DTD.
+  const std::string rootNamespace = root.NamespaceUri();
+  if (root.LocalName() != "svg" || (rootNamespace != kSvgNamespace && !rootNamespace.empty())) {
     result = {SvgStatus::NotSvg, root ? "the root element is not an SVG svg element" : "the file holds no element"};
     return std::nullopt;
   }
   SvgReadResult read;
   IndexIds(root, read.ids);
   const double pxPerInch = PxPerInchFromComments(xml.Comments());
-  const ElementValues values(pxPerInch);
+  read.svgNamespace = rootNamespace;
+  auto styleSheet = std::make_shared<StyleSheet>(DocumentStyleSheet(root, rootNamespace));
+  if (!styleSheet->Empty()) read.styleSheet = styleSheet;
+  const ElementValues values(pxPerInch, rootNamespace, read.styleSheet);
   const Page page = PageOf(root, pxPerInch);
 
   LayerBuild implicit;
@@ -70,6 +76,9 @@ std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& 
   document->SetActiveLayerIndex(ActiveLayerIndex(root, *document, ElementsById{xml, read.ids}));
   read.document = std::move(document);
   read.warning = LeftOutWarning(walk.LeftOutForNumbers());
+  if (const std::string uses = UseProblemsWarning(walk.UseProblems()); !uses.empty()) {
+    read.warning += (read.warning.empty() ? "" : "; ") + uses;
+  }
   result = {};
   return read;
 }

@@ -15,14 +15,18 @@
 // the layer holding the element it names), else the topmost.
 //
 // Items: path, rect, circle, ellipse, line, polyline and polygon give a path, or a
-// compound path with a member per subpath; g, a and nested svg a group; text a text
-// frame (bounds: TextEstimate.h); image a placed item, or a raster item for a data:
-// URI; use a symbol item with the bounds of what it shows; foreignObject and unknown
-// SVG elements non-native items with their x, y, width and height. A switch shows its
-// first child whose conditions hold (Conditions.h). Resources, descriptions, elements of
-// other namespaces and display:none elements (hidden layers included) are not read;
-// they stay in the file. Geometry is mapped through every transform to document
-// points, stroke widths by the transform's average scale.
+// compound path with a member per subpath; g, a and nested svg a group (none when it
+// holds no item); text a text frame (bounds: TextEstimate.h); image a placed item, or a
+// raster item for a data: URI; foreignObject a non-native item with its x, y, width and
+// height. A use of an element of the file gives a group (a clone) of what it shows,
+// read again at the use's position under its transform (none when that draws
+// nothing); a use of another file, of a missing id, in a reference cycle or past the
+// limits a symbol item of no size at its position (a lost object, named in the
+// warning). A switch shows its first child whose conditions hold (Conditions.h).
+// Resources, descriptions, elements SVG does not define, elements of other namespaces,
+// empty groups and display:none elements (hidden layers included) are no items; they
+// stay in the file. Geometry is mapped through every transform to document points,
+// stroke widths by the transform's average scale.
 //
 // Clipping masks: an item whose clip-path names a clipPath is clipped (Item.h) to the
 // bounds of what that clipPath draws, in the user space of the item's element (or on its
@@ -36,7 +40,7 @@
 // kMaxAnchors anchors; entity references expanded into at most kMaxExpandedDocumentBytes
 // in all (XmlLimits.h); `use` references followed at most kMaxUseDepth deep and, over the
 // whole file, through at most kMaxUseElements elements with kMaxUseAnchors anchors (a
-// `use` past them counts as empty: a box of no size at its position). Nesting itself is
+// `use` past them is a lost object: a symbol item of no size at its position). Nesting itself is
 // bounded by the XML parser. The limits are in ReadBudget.h.
 #pragma once
 
@@ -51,6 +55,7 @@
 #include "host/document/Layer.h"
 #include "host/svg/ComputedStyle.h"
 #include "host/svg/ReadBudget.h"
+#include "host/svg/StyleSheet.h"
 #include "host/svg/SvgResult.h"
 #include "host/svg/Transform.h"
 #include "host/svg/XmlDocument.h"
@@ -63,7 +68,8 @@ enum class ElementRole {
   CompoundPath,  // a `path` whose subpaths are the members of a compound path
   Group,         // `g`, `a`
   Viewport,      // a nested `svg`: a group whose element takes no transform
-  Box,           // text, image, use, foreignObject, unknown elements
+  Clone,         // a `use` read as a group of what it shows; the group's content has no elements
+  Box,           // text, image, a `use` that shows nothing readable, foreignObject
 };
 
 struct ReadElement {
@@ -101,13 +107,21 @@ struct SvgReadResult {
   std::unordered_map<const document::TLayer*, ReadLayer> layers;
   // The first element in document order with each `id`.
   std::unordered_map<std::string, ElementHandle> ids;
+  // The namespace of the document's SVG elements: the SVG namespace, or "" when the
+  // root has none; new elements go into it.
+  std::string svgNamespace{kSvgNamespace};
+  // The rules of the document's style elements; null when it has none. The writer
+  // writes the style of a changed item so that they do not override it.
+  std::shared_ptr<const StyleSheet> styleSheet;
   // One line on the elements left out because a number was refused ("left out 3
-  // elements whose numbers are out of range or not numbers"); empty when none was.
+  // elements whose numbers are out of range or not numbers") and the uses kept as lost
+  // objects, and why; empty when there were none.
   std::string warning;
 };
 
 // Reads the document of a parsed file; `filePath` becomes its file path. `result` says
-// how it went: empty with NotSvg when the root is not an SVG `svg` element, with
+// how it went: empty with NotSvg when the root is not an `svg` element in the SVG
+// namespace or in none (whose unprefixed descendants are then SVG elements), with
 // OverLimit when the file is past one of the limits. Elements that draw nothing, or
 // whose geometry is not finite, are not read (those that draw nothing for a refused
 // number are counted in `warning`); path data in error is read up to the error.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/document/GroupItem.h"
 #include "host/svg/ClipReader.h"
 #include "host/svg/ElementIds.h"
 #include "host/svg/ElementValues.h"
@@ -37,14 +38,17 @@ class SvgWalk {
   std::vector<std::unique_ptr<LayerBuild>>& Layers() { return layers_; }
   // The elements of the document that draw nothing for a refused number.
   std::size_t LeftOutForNumbers() const { return leftOutForNumbers_; }
+  // Why each of the document's uses that is kept as a lost object shows nothing.
+  const std::vector<UseProblem>& UseProblems() const { return useProblems_; }
 
  private:
   void Visit(const XmlElement& element, const Frame& parent, std::vector<Frame>& stack);
   bool Keep(const XmlElement& element, std::shared_ptr<document::TItem> item, ReadElement read,
-            const Frame& parent);
+            const Frame& parent, bool wholeSubtree);
+  void CloseGroup();
   std::shared_ptr<document::TItem> ItemOf(const XmlElement& element, const std::string& name, const Frame& parent,
-                                          const ComputedStyle& style, const Transform& ctm, ReadElement& read,
-                                          bool& badNumber);
+                                          const Viewport& lengths, const ComputedStyle& style, const Transform& ctm,
+                                          ReadElement& read, bool& badNumber);
 
   SvgReadResult& result_;
   ElementValues values_;
@@ -53,7 +57,17 @@ class SvgWalk {
   UseReader uses_;
   ClipReader clips_;
   std::vector<std::unique_ptr<LayerBuild>> layers_;
+  // The groups whose content is being read, innermost last; each joins its container
+  // when its frame is done (CloseGroup).
+  struct OpenGroup {
+    XmlElement element;
+    std::shared_ptr<document::TGroupItem> item;
+    ReadElement read;
+    Frame parent;
+  };
+  std::vector<OpenGroup> openGroups_;
   std::size_t leftOutForNumbers_ = 0;
+  std::vector<UseProblem> useProblems_;
 };
 
 }  // namespace vexa::svg

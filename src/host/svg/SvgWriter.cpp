@@ -174,8 +174,8 @@ class Writer {
   // Where new content of a layer goes: on top, or for the implicit layer below the
   // first layer's element.
   XmlElement NewElementIn(const ReadLayer& layer, std::string_view name) const {
-    if (layer.insertBefore != 0) return xml_.ElementByHandle(layer.insertBefore).InsertBefore(kSvgNamespace, name);
-    return xml_.ElementByHandle(layer.element).AppendChild(kSvgNamespace, name);
+    if (layer.insertBefore != 0) return xml_.ElementByHandle(layer.insertBefore).InsertBefore(read_.svgNamespace, name);
+    return xml_.ElementByHandle(layer.element).AppendChild(read_.svgNamespace, name);
   }
 
   // ---- New items
@@ -202,7 +202,7 @@ class Writer {
         continue;  // the host makes no other kind of item
       }
       const std::string_view name = group ? "g" : "path";
-      XmlElement element = parent ? parent.AppendChild(kSvgNamespace, name) : NewElementIn(layer, name);
+      XmlElement element = parent ? parent.AppendChild(read_.svgNamespace, name) : NewElementIn(layer, name);
       if (!element) {
         error = "a new object cannot be added to the file";
         return false;
@@ -302,7 +302,7 @@ class Writer {
 
   bool Update(const TItem& item, std::string& error) {
     XmlElement element = ElementOf(item);
-    if (!element) return true;
+    if (!element) return IsWritableCloneContent(item, error);
     const ReadElement& record = *RecordOf(item);
     const TAffine& transform = item.Changes().transform;
 
@@ -348,8 +348,23 @@ class Writer {
         return true;
       }
       case ElementRole::Group:
+      case ElementRole::Clone:  // the use takes the change; what it shows stays shared
       case ElementRole::Box:
         return Move(element, record, parentNow, applied, transform, error);
+    }
+    return true;
+  }
+
+  // The content of a clone has no elements (its use shows the shared original): it may
+  // only move with the clone. False with `error` set when it changed on its own.
+  static bool IsWritableCloneContent(const TItem& item, std::string& error) {
+    if (item.SourceRef() != 0 || item.Changes().isNew) return true;
+    const TItem* parent = item.ParentItem();
+    const document::TChanges& changes = item.Changes();
+    if (changes.styleChanged || changes.geometryReplaced ||
+        (parent != nullptr && !(changes.transform == parent->Changes().transform))) {
+      error = "an object inside a clone (a use element) was changed on its own; only the whole clone can change";
+      return false;
     }
     return true;
   }
@@ -413,17 +428,27 @@ class Writer {
   }
 
   // Fill and stroke as presentation attributes; the stroke width in the user units of
-  // an element drawn at `scale`.
-  static void WriteStyle(XmlElement& element, const document::TStyle& style, double scale) {
-    element.SetAttribute("", "fill", PaintValue(style.filled, style.fillColor));
-    element.SetAttribute("", "stroke", PaintValue(style.stroked, style.strokeColor));
-    std::vector<std::string_view> written{"fill", "stroke"};
+  // an element drawn at `scale`. In a file with a style sheet, whose rules would
+  // override the attributes, in the style attribute too (!important where a rule is).
+  void WriteStyle(XmlElement& element, const document::TStyle& style, double scale) const {
+    std::vector<std::pair<std::string_view, std::string>> values{
+        {"fill", PaintValue(style.filled, style.fillColor)}, {"stroke", PaintValue(style.stroked, style.strokeColor)}};
     const double width = style.strokeWidth / scale;
-    if (std::isfinite(width)) {
-      element.SetAttribute("", "stroke-width", document::FormatNumber(width));
-      written.push_back("stroke-width");
+    if (std::isfinite(width)) values.emplace_back("stroke-width", document::FormatNumber(width));
+    std::vector<std::string_view> written;
+    for (const auto& [property, value] : values) {
+      element.SetAttribute("", property, value);
+      written.push_back(property);
     }
     RemoveFromStyle(element, written);
+    if (!read_.styleSheet) return;
+    std::string styleText = element.Attribute("", "style").value_or("");
+    for (const auto& [property, value] : values) {
+      if (!styleText.empty() && styleText.back() != ';') styleText += ';';
+      styleText += std::string(property) + ':' + value;
+      if (read_.styleSheet->HasImportant(property)) styleText += " !important";
+    }
+    element.SetAttribute("", "style", styleText);
   }
 
   // Whether a transform attribute says nothing: blank or "none".

@@ -12,9 +12,9 @@ bool ConditionsHold(const XmlElement& element) {
                                               element.Attribute("", "systemLanguage")});
 }
 
-XmlElement ChosenChild(const XmlElement& switchElement) {
+XmlElement ChosenChild(const XmlElement& switchElement, const ElementValues& values) {
   for (XmlElement child = switchElement.FirstChild(); child; child = child.NextSibling()) {
-    if (child.NamespaceUri() != kSvgNamespace) continue;
+    if (!values.IsSvg(child)) continue;
     const std::string name = child.LocalName();
     if (name == "title" || name == "desc" || name == "metadata") continue;
     if (ConditionsHold(child)) return child;

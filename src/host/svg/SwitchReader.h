@@ -2,6 +2,7 @@
 // hold (Conditions.h), and which child of a `switch` is shown.
 #pragma once
 
+#include "host/svg/ElementValues.h"
 #include "host/svg/XmlDocument.h"
 
 namespace vexa::svg {
@@ -11,6 +12,6 @@ bool ConditionsHold(const XmlElement& element);
 
 // The first child of a switch that is an SVG element (other than a description) whose
 // conditions hold; empty when there is none.
-XmlElement ChosenChild(const XmlElement& switchElement);
+XmlElement ChosenChild(const XmlElement& switchElement, const ElementValues& values);
 
 }  // namespace vexa::svg

@@ -15,15 +15,17 @@ std::optional<document::TRect> TextBounds(const XmlElement& text, const ElementV
   std::string firstLine = text.OwnText();
   std::vector<UserBox> boxes;
   for (XmlElement span = text.FirstChild(); span; span = span.NextSibling()) {
-    if (!span.Is(kSvgNamespace, "tspan") && !span.Is(kSvgNamespace, "textPath")) continue;
+    if (!values.IsSvg(span, "tspan") && !values.IsSvg(span, "textPath")) continue;
     const bool ownLine = span.Attribute("", "x") || span.Attribute("", "y");
     if (!ownLine) {
       firstLine += span.TextContent();
       continue;
     }
     const ComputedStyle spanStyle = values.Style(span, style, viewport);
-    const Point spanStart{values.FirstCoordinate(span, "x", Axis::X, viewport, start.x),
-                          values.FirstCoordinate(span, "y", Axis::Y, viewport, start.y)};
+    Viewport spanLengths = viewport;
+    spanLengths.fontSize = spanStyle.fontSize;
+    const Point spanStart{values.FirstCoordinate(span, "x", Axis::X, spanLengths, start.x),
+                          values.FirstCoordinate(span, "y", Axis::Y, spanLengths, start.y)};
     boxes.push_back(TextLineBox(spanStart, DisplayedCharacterCount(span.TextContent()), spanStyle.fontSize,
                                 spanStyle.textAnchor));
   }

@@ -125,7 +125,7 @@ TEST(SvgFile, BadFilesGiveOneLineErrors) {
       {"<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>",
        "line 1: Opening and ending tag mismatch: g line 1 and svg"},
       {"<html><body/></html>", "the root element is not an SVG svg element"},
-      {"<svg><rect/></svg>", "the root element is not an SVG svg element"},
+      {"<svg:svg xmlns:svg=\"urn:not-svg\"/>", "the root element is not an SVG svg element"},
       {"<svg xmlns=\"http://www.w3.org/2000/svg-not\"/>", "the root element is not an SVG svg element"},
       {Nested(10000), "line 1: elements are nested more than 256 levels deep"},
       {BillionLaughs(), "line 1: entity references loop or expand too much"},

@@ -22,6 +22,7 @@ using testing::ExpectRectNear;
 using testing::ItemWithId;
 using testing::PathWithId;
 using testing::PointFile;
+using testing::TopItems;
 using testing::Read;
 
 constexpr std::string_view kSvgOpen = R"svg(<svg xmlns="http://www.w3.org/2000/svg" )svg";
@@ -136,11 +137,10 @@ TEST(SvgReader, EachElementKindBecomesItsItem) {
       {R"svg(<text id="e" x="10" y="50" font-size="10">Hello</text>)svg", "TextFrame", {10, 58, 40, 48}},
       {R"svg(<image id="e" xlink:href="logo.png" x="10" y="10" width="20" height="30"/>)svg", "PlacedItem", {10, 90, 30, 60}},
       {R"svg(<image id="e" href=" DATA:image/png;base64,AAAA" width="20" height="30"/>)svg", "RasterItem", {0, 100, 20, 70}},
-      {R"svg(<defs><rect id="src" width="10" height="10"/></defs><use id="e" xlink:href="#src" x="100"/>)svg", "SymbolItem",
+      {R"svg(<defs><rect id="src" width="10" height="10"/></defs><use id="e" xlink:href="#src" x="100"/>)svg", "GroupItem",
        {100, 100, 110, 90}},
       {R"svg(<foreignObject id="e" x="5" width="50" height="50"><p xmlns="urn:html">x</p></foreignObject>)svg",
        "NonNativeItem", {5, 100, 55, 50}},
-      {R"svg(<video id="e" x="1" y="2" width="3" height="4"/>)svg", "NonNativeItem", {1, 98, 4, 94}},
   };
   for (const KindCase& c : cases) {
     std::unique_ptr<TSvgFile> file = Read(PointFile(c.element));
@@ -151,6 +151,33 @@ TEST(SvgReader, EachElementKindBecomesItsItem) {
     ASSERT_TRUE(item->Bounds()) << c.element;
     ExpectRectNear(*item->Bounds(), c.bounds, 1e-9);
     EXPECT_NE(item->SourceRef(), 0) << c.element;
+  }
+}
+
+struct FontRelativeCase {
+  std::string_view elements;
+  TRect bounds;
+};
+
+TEST(SvgReader, FontRelativeLengthsFollowTheInheritedFontSizeAndPercentagesTheViewport) {
+  // The page is 200 x 100 user units, one point each; y = 100 - y in the file.
+  const FontRelativeCase cases[] = {
+      {R"svg(<rect id="e" width="2em" height="1ex"/>)svg", {0, 100, 2 * 16, 100 - 8}},
+      {R"svg(<rect id="e" font-size="10" x="1em" width="2em" height="1ex"/>)svg", {10, 100, 10 + 20, 100 - 5}},
+      {R"svg(<g font-size="20"><rect id="e" width="1em" height="1em"/></g>)svg", {0, 100, 20, 80}},
+      {R"svg(<g style="font-size:20px"><rect id="e" style="font-size:50%" width="1em" height="1em"/></g>)svg",
+       {0, 100, 10, 90}},
+      {R"svg(<g font-size="4"><circle id="e" cx="5em" cy="5em" r="1em"/></g>)svg", {16, 84, 24, 76}},
+      {R"svg(<g font-size="4"><use id="e" xlink:href="#src" x="10em"/></g><defs><rect id="src" width="1" height="1"/></defs>)svg",
+       {40, 100, 41, 99}},
+      {R"svg(<g font-size="10"><svg id="e" x="1em" width="2em" height="2em"><rect width="100%" height="50%"/></svg></g>)svg",
+       {10, 100, 30, 90}},
+      {R"svg(<rect id="e" x="10%" y="50%" width="50%" height="10%"/>)svg", {20, 50, 20 + 100, 50 - 10}},
+  };
+  for (const FontRelativeCase& c : cases) {
+    std::unique_ptr<TSvgFile> file = Read(PointFile(c.elements));
+    ASSERT_TRUE(file) << c.elements;
+    ExpectRectNear(BoundsOf(*file, "e"), c.bounds);
   }
 }
 
@@ -345,6 +372,75 @@ std::string Layered(std::string_view current) {
   return text;
 }
 
+struct SheetCase {
+  std::string_view sheet;
+  std::string_view elements;  // the rect "e" among them
+  TColor fill;
+};
+
+TEST(SvgReader, StyleSheetRulesColourByTheCascade) {
+  const TColor black = TColor::RGB(0, 0, 0);
+  const TColor red = TColor::RGB(255, 0, 0);
+  const TColor blue = TColor::RGB(0, 0, 255);
+  const SheetCase cases[] = {
+      {".st0{fill:#E30613}", R"svg(<rect id="e" class="st0"/>)svg", TColor::RGB(0xE3, 0x06, 0x13)},
+      {"rect { fill: red }", R"svg(<rect id="e"/>)svg", red},
+      {"* { fill: red }", R"svg(<rect id="e"/>)svg", red},
+      {"#e{fill:blue} .a{fill:red}", R"svg(<rect id="e" class="a"/>)svg", blue},
+      {".a{fill:red} .a{fill:blue}", R"svg(<rect id="e" class="a"/>)svg", blue},
+      {"rect.a{fill:red} .a{fill:blue}", R"svg(<rect id="e" class="a"/>)svg", red},
+      {".b.a{fill:red} .a{fill:blue}", R"svg(<rect id="e" class=" a  b "/>)svg", red},
+      {".x, .a {fill:blue}", R"svg(<rect id="e" class="a"/>)svg", blue},
+      {"g.k rect{fill:blue}", R"svg(<g class="k"><g><rect id="e"/></g></g>)svg", blue},
+      {"g.k rect{fill:blue}", R"svg(<g class="other"><rect id="e"/></g>)svg", black},
+      {"svg g.k g rect{fill:blue}", R"svg(<g class="k"><rect id="e"/></g>)svg", black},
+      {".a{fill:blue}", R"svg(<rect id="e" class="a" fill="red"/>)svg", blue},
+      {".a{fill:blue}", R"svg(<rect id="e" class="a" style="fill:red"/>)svg", red},
+      {".a{fill:blue !important}", R"svg(<rect id="e" class="a" style="fill:red"/>)svg", blue},
+      {"#e{fill:blue !important} .a{fill:lime !important}", R"svg(<rect id="e" class="a" style="fill:red !important"/>)svg",
+       red},
+      {".a{fill:blue}", R"svg(<g class="a"><rect id="e"/></g>)svg", blue},  // inherited from the group
+      {"rect:hover{fill:blue} g > rect{fill:blue} [id]{fill:blue} svg|rect{fill:blue}", R"svg(<g><rect id="e"/></g>)svg",
+       black},
+      {"rect:first-child, .a {fill:blue}", R"svg(<rect id="e" class="a"/>)svg", blue},
+      {"@import url(x.css); @media print { rect { fill: blue } } /* .a{fill:red} */ <![CDATA[<!-- .a { fill : lime } -->]]>",
+       R"svg(<rect id="e" class="a"/>)svg", TColor::RGB(0, 255, 0)},
+      {"@font-face { font-family: \"a}b\" } .a{fill:blue}", R"svg(<rect id="e" class="a"/>)svg", blue},
+      {".a{fill:blue", R"svg(<rect id="e" class="a"/>)svg", blue},  // a sheet cut short
+  };
+  for (const SheetCase& c : cases) {
+    std::string elements(c.elements);
+    elements.replace(elements.find("<rect id=\"e\""), 12, R"svg(<rect id="e" width="1" height="1")svg");
+    const std::string body = "<style>" + std::string(c.sheet) + "</style>" + elements;
+    std::unique_ptr<TSvgFile> file = Read(PointFile(body));
+    ASSERT_TRUE(file) << c.sheet;
+    EXPECT_EQ(StyleOf(*file, "e").fillColor, c.fill) << c.sheet << " " << c.elements;
+  }
+}
+
+TEST(SvgReader, StyleSheetsHideAndStrokeAndAreReadFromEveryStyleElement) {
+  std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(<defs><style type="text/css"><![CDATA[
+      .hidden { display: none }  .ghost { visibility: hidden }
+      .line { fill: none; stroke: #0000ff; stroke-width: 3 }  .holes { fill-rule: evenodd }
+    ]]></style><style type="text/sass">.ignored { display: none }</style></defs>
+    <rect id="hidden" class="hidden" width="1" height="1"/><g class="hidden"><rect id="inHidden" width="1" height="1"/></g>
+    <rect id="ghost" class="ghost" width="1" height="1"/><rect id="line" class="line" width="1" height="1"/>
+    <path id="holes" class="holes" d="M0 0 H50 V50 Z"/><rect id="ignored" class="ignored" width="1" height="1"/>
+    <style>#late { stroke: red }</style><rect id="late" width="1" height="1"/>)svg"));
+  ASSERT_TRUE(file);
+  EXPECT_FALSE(file->FindById("hidden"));
+  EXPECT_FALSE(file->FindById("inHidden"));
+  EXPECT_TRUE(file->FindById("ignored"));
+  EXPECT_TRUE(file->FindById("ghost"));
+  const document::TStyle& line = StyleOf(*file, "line");
+  EXPECT_FALSE(line.filled);
+  EXPECT_TRUE(line.stroked);
+  EXPECT_EQ(line.strokeColor, TColor::RGB(0, 0, 255));
+  EXPECT_DOUBLE_EQ(line.strokeWidth, 3);
+  EXPECT_TRUE(PathWithId(*file, "holes")->IsEvenOdd());
+  EXPECT_EQ(StyleOf(*file, "late").strokeColor, TColor::RGB(255, 0, 0));
+}
+
 TEST(SvgReader, LayersAreMarkedGroupsAndLooseContentGoesIntoOneBelowThem) {
   std::unique_ptr<TSvgFile> file = Read(Layered("layer2"));
   ASSERT_TRUE(file);
@@ -418,7 +514,7 @@ TEST(SvgReader, SwitchShowsItsFirstChildWhoseConditionsHold) {
   EXPECT_EQ(file->Document()->Layers()[0]->Items().Count(), 3u);
 }
 
-TEST(SvgReader, UseIsASymbolWithTheBoundsOfWhatItShows) {
+TEST(SvgReader, UseIsACloneOfWhatItShowsOrALostObjectSayingWhy) {
   std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(
     <defs>
       <g id="shape"><rect width="10" height="10" transform="translate(5 0)"/></g>
@@ -433,7 +529,11 @@ TEST(SvgReader, UseIsASymbolWithTheBoundsOfWhatItShows) {
     <use id="missing" xlink:href="#nowhere" x="3" y="4"/>
     <use id="external" xlink:href="other.svg#shape" x="3" y="4"/>)svg"));
   ASSERT_TRUE(file);
-  EXPECT_EQ(ItemWithId(*file, "moved")->Typename(), "SymbolItem");
+  EXPECT_EQ(ItemWithId(*file, "moved")->Typename(), "GroupItem");
+  EXPECT_EQ(ItemWithId(*file, "fitted")->Typename(), "GroupItem");
+  for (std::string_view lost : {"self", "missing", "external"}) {
+    EXPECT_EQ(ItemWithId(*file, lost)->Typename(), "SymbolItem") << lost;
+  }
   // (5..15, 0..10) at (20, 30), doubled: x 50..70, y 60..80.
   ExpectRectNear(BoundsOf(*file, "moved"), {50, 100 - 60, 70, 100 - 80});
   ExpectRectNear(BoundsOf(*file, "fitted"), {0, 100, 50, 50});
@@ -442,8 +542,11 @@ TEST(SvgReader, UseIsASymbolWithTheBoundsOfWhatItShows) {
   ExpectRectNear(BoundsOf(*file, "self"), {7, 92, 7, 92});
   ExpectRectNear(BoundsOf(*file, "missing"), {3, 96, 3, 96});
   ExpectRectNear(BoundsOf(*file, "external"), {3, 96, 3, 96});
-  // What a use shows is not an item of its own.
+  // What a use shows is inside its clone.
   EXPECT_EQ(file->Document()->Layers()[0]->Items().Count(), 6u);
+  // The cycle's clone holds the lost object where it comes round again.
+  EXPECT_EQ(file->ReadWarning(),
+            "4 use elements are lost objects (another file: 1, a missing id: 1, a reference cycle: 2)");
 }
 
 TEST(SvgReader, UseExpansionIsBoundedOnNestedReferences) {
@@ -495,10 +598,61 @@ TEST(SvgReader, WhatDrawsNothingIsNotRead) {
     <rect id="hidden" width="1" height="1" style="display:none"/>
     <g display="none"><rect id="inHidden" width="1" height="1"/></g>
     <rect id="empty" width="0" height="1"/><circle r="-1"/><path d=""/><path d="M 5 5"/><polyline points="1 1"/>
-    <rect id="invisible" width="1" height="1" visibility="hidden"/>)svg"));
+    <rect id="invisible" width="1" height="1" visibility="hidden"/>
+    <g id="emptyGroup"/><g id="holdsOnlyEmpty"><g/><svg width="5" height="5"/><g><rect style="display:none"/></g></g>
+    <a id="emptyLink"/><video id="unknown" width="5" height="5"/><namedview/><author>someone</author>)svg"));
   ASSERT_TRUE(file);
   EXPECT_EQ(ItemCount(*file), 1u);
   EXPECT_TRUE(file->FindById("invisible"));
+  for (std::string_view id : {"emptyGroup", "holdsOnlyEmpty", "emptyLink", "unknown"}) {
+    EXPECT_FALSE(file->FindById(id)) << id;
+  }
+}
+
+TEST(SvgReader, AGroupHoldingAnItemAmongEmptyGroupsKeepsItsPlace) {
+  std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(<rect id="below" width="1" height="1"/>
+    <g id="outer"><g/><g id="inner"><g/><rect id="r" x="2" width="1" height="1"/></g><g/></g>
+    <rect id="above" width="1" height="1"/>)svg"));
+  ASSERT_TRUE(file);
+  const auto items = TopItems(*file->Document()->Layers()[0]);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0], ItemWithId(*file, "below"));
+  EXPECT_EQ(items[1], ItemWithId(*file, "outer"));
+  EXPECT_EQ(items[2], ItemWithId(*file, "above"));
+  ASSERT_EQ(items[1]->Members()->Count(), 1u);
+  EXPECT_EQ(items[1]->Members()->At(0), ItemWithId(*file, "inner"));
+  EXPECT_EQ(ItemWithId(*file, "r")->ParentItem(), ItemWithId(*file, "inner").get());
+  EXPECT_EQ(file->IdOf(*ItemWithId(*file, "r")), "r");
+}
+
+// A root svg without the SVG namespace, in the forms producers write.
+constexpr std::string_view kRootsWithoutTheNamespace[] = {
+    R"svg(<svg width="200pt" height="100pt" viewBox="0 0 200 100">)svg",
+    R"svg(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd">
+<svg width="200pt" height="100pt" viewBox="0 0 200 100">)svg",
+    R"svg(<svg xmlns:svg="http://www.w3.org/2000/svg" width="200pt" height="100pt" viewBox="0 0 200 100">)svg",
+};
+
+TEST(SvgReader, ARootWithoutTheNamespaceIsReadAsSvg) {
+  constexpr std::string_view kBody = R"svg(
+<g id="g" fill="#ff0000"><rect id="r" x="10" y="10" width="20" height="10"/><svg:circle id="c" cx="50" cy="50" r="5"/></g>
+<defs><path id="p" d="M0 0 H5 V5 Z"/></defs><use id="u" xlink:href="#p" x="100"/>
+<g id="empty"/><sodipodi:namedview id="nv"/><other id="o" width="1" height="1"/>
+</svg>)svg";
+  for (std::string_view root : kRootsWithoutTheNamespace) {
+    std::string text = std::string(root) + std::string(kBody);
+    if (root.find("xmlns:svg") == std::string_view::npos) {
+      text.replace(text.find("<svg:circle"), 11, "<circle");  // the prefix must be declared
+    }
+    std::unique_ptr<TSvgFile> file = Read(text);
+    ASSERT_TRUE(file) << root;
+    EXPECT_EQ(ItemCount(*file), 5u) << root;  // the group, its rect and circle, the use's clone of the path
+    ExpectRectNear(BoundsOf(*file, "r"), {10, 100 - 10, 30, 100 - 20});
+    ExpectRectNear(BoundsOf(*file, "c"), {45, 100 - 45, 55, 100 - 55});
+    ExpectRectNear(BoundsOf(*file, "u"), {100, 100, 105, 100 - 5});
+    EXPECT_EQ(StyleOf(*file, "r").fillColor, TColor::RGB(255, 0, 0));
+    EXPECT_EQ(file->SaveToText(), text) << root;
+  }
 }
 
 TEST(SvgReader, ElementsLeftOutForARefusedNumberAreCountedInOneLine) {
@@ -619,7 +773,7 @@ TEST(SvgReader, RecordsWhatTheWriterNeeds) {
   XmlDocument xml;
   ASSERT_TRUE(xml.LoadFromMemory(PointFile(R"svg(<g id="g" fill="red" transform="translate(1 2)">
       <path id="p" d="M0 0 H5 V5 Z M1 1 H2 V2 Z" transform="scale(2)"/><rect id="bad" transform="oops" width="1" height="1"/>
-      <svg id="inner" width="10" height="10"/></g>)svg")));
+      <svg id="inner" width="10" height="10"><rect width="1" height="1"/></svg></g>)svg")));
   SvgResult error;
   std::optional<SvgReadResult> read = ReadSvg(xml, "x.svg", error);
   ASSERT_TRUE(read) << error.message;

@@ -1,5 +1,8 @@
 #include "host/svg/SvgWriter.h"
 
+#include <filesystem>
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -333,6 +336,100 @@ constexpr std::string_view kLayeredFile = R"svg(<svg xmlns="http://www.w3.org/20
   </g>
 </svg>
 )svg";
+
+TEST(SvgWriter, AFileWithoutTheNamespaceGetsNewElementsWithoutOne) {
+  constexpr std::string_view kFile = R"svg(<svg width="100" height="100"><rect id="r" width="5" height="5"/></svg>
+)svg";
+  std::unique_ptr<TSvgFile> file = Read(kFile);
+  ASSERT_TRUE(file);
+  file->Document()->ActiveLayer()->PathItems()->Rectangle(50, 10, 20, 10, false);
+  ItemWithId(*file, "r")->SetPosition({30, 30});
+  const std::string text = file->SaveToText();
+  EXPECT_THAT(text, Not(HasSubstr("xmlns")));
+  EXPECT_THAT(text, HasSubstr(R"svg(<path id="vexa-1" d="M )svg"));
+  std::unique_ptr<TSvgFile> again = Read(text);
+  ASSERT_TRUE(again);
+  ExpectRectNear(*ItemWithId(*again, "vexa-1")->Bounds(), {10, 50, 30, 40}, 1e-9);
+  ExpectPointNear(ItemWithId(*again, "r")->Position(), {30, 30}, 1e-9);
+}
+
+TEST(SvgWriter, RestylingInAFileWithAStyleSheetIsNotOverriddenByItsRules) {
+  std::unique_ptr<TSvgFile> file = Read(PointFile(R"svg(<style>.st0{fill:#E30613;stroke:#000} path{fill:lime}
+    .st1{stroke-width:2 !important}</style>
+    <rect id="a" class="st0 st1" width="1" height="1" style="opacity:0.5"/><rect id="b" class="st0" width="1" height="1"/>)svg"));
+  ASSERT_TRUE(file);
+  ItemWithId(*file, "a")->SetFillColor(Rgb(0, 0, 255));
+  ItemWithId(*file, "a")->SetStrokeWidth(5);
+  auto added = std::dynamic_pointer_cast<document::TStyledItem>(
+      file->Document()->ActiveLayer()->PathItems()->Rectangle(50, 10, 20, 10, false));
+  ASSERT_TRUE(added);
+  const std::string text = file->SaveToText();
+  EXPECT_THAT(text, HasSubstr(R"svg(style="opacity:0.5;fill:#0000FF;stroke:#000000;stroke-width:5 !important")svg"));
+  std::unique_ptr<TSvgFile> again = Read(text);
+  ASSERT_TRUE(again);
+  for (std::string_view id : {"a", "b", "vexa-1"}) {
+    const auto before = id == "vexa-1" ? added : std::static_pointer_cast<document::TStyledItem>(ItemWithId(*file, id));
+    EXPECT_EQ(std::static_pointer_cast<document::TStyledItem>(ItemWithId(*again, id))->Style(), before->Style()) << id;
+  }
+}
+
+TEST(SvgWriter, ChangesToAClonesItemGoToTheUseNeverToTheSharedOriginal) {
+  constexpr std::string_view kOriginals = R"svg(<defs><path id="star" d="M0 0 H10 V10 Z"/></defs>
+    <rect id="orig" width="5" height="5"/>)svg";
+  std::unique_ptr<TSvgFile> file = Read(PointFile(std::string(kOriginals) + R"svg(
+    <use id="moved" xlink:href="#star" x="10"/><use id="wider" xlink:href="#orig" x="50" transform="rotate(90)"/>
+    <use id="doomed" xlink:href="#star"/><use id="copied" xlink:href="#orig" y="20"/>)svg"));
+  ASSERT_TRUE(file);
+  std::shared_ptr<TItem> moved = ItemWithId(*file, "moved");
+  moved->SetPosition({moved->Position().x + 5, moved->Position().y - 3});
+  std::shared_ptr<TItem> wider = ItemWithId(*file, "wider");
+  wider->SetWidth(wider->Width() * 2);
+  ItemWithId(*file, "doomed")->Delete();
+  auto copy = std::dynamic_pointer_cast<TItem>(
+      ItemWithId(*file, "copied")->Duplicate(file->Document()->ActiveLayer()));
+  ASSERT_TRUE(copy);
+  copy->SetPosition({copy->Position().x + 30, copy->Position().y});
+
+  const std::string text = file->SaveToText();
+  EXPECT_THAT(text, HasSubstr(kOriginals));
+  EXPECT_THAT(text, Not(HasSubstr("doomed")));
+  std::unique_ptr<TSvgFile> again = Read(text);
+  ASSERT_TRUE(again);
+  for (std::string_view id : {"moved", "wider", "copied", "orig", "star"}) {
+    if (id == "star") {
+      EXPECT_FALSE(again->FindById(id));  // in defs
+      continue;
+    }
+    ExpectRectNear(*ItemWithId(*again, id)->Bounds(), *ItemWithId(*file, id)->Bounds(), 1e-9);
+  }
+  std::shared_ptr<TItem> copyAgain = ItemWithId(*again, file->IdOf(*copy));
+  ASSERT_TRUE(copyAgain);
+  EXPECT_EQ(copyAgain->Typename(), "GroupItem");
+  ExpectRectNear(*copyAgain->Bounds(), *copy->Bounds(), 1e-9);
+}
+
+TEST(SvgWriter, AChangeInsideACloneOnItsOwnIsAnErrorNotALoss) {
+  const std::string text = PointFile(R"svg(<defs><g id="pair"><rect width="5" height="5"/><rect x="9" width="5" height="5"/></g></defs>
+    <use id="u" xlink:href="#pair"/>)svg");
+  const std::function<void(TItem&)> changes[] = {
+      [](TItem& member) { member.SetFillColor(Rgb(0, 0, 255)); },
+      [](TItem& member) { member.SetPosition({member.Position().x + 1, member.Position().y}); },
+  };
+  for (const auto& change : changes) {
+    std::unique_ptr<TSvgFile> file = Read(text);
+    ASSERT_TRUE(file);
+    std::shared_ptr<TItem> clone = ItemWithId(*file, "u");
+    ASSERT_EQ(clone->Members()->Count(), 1u);  // the group it shows
+    change(*clone->Members()->At(0)->Members()->At(1));
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "vexa-clone-change.svg";
+    std::filesystem::remove(path);
+    const SvgResult saved = file->Save(path);
+    EXPECT_EQ(saved.status, SvgStatus::Unwritable);
+    EXPECT_EQ(saved.message,
+              "an object inside a clone (a use element) was changed on its own; only the whole clone can change");
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+}
 
 TEST(SvgWriter, NewPathsGoOnTopOfTheirLayerWithTheDefaultStyle) {
   std::unique_ptr<TSvgFile> file = Read(kLayeredFile);
