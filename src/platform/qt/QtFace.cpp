@@ -45,6 +45,10 @@ QWidget* TQtFace::WidgetOf(const widgets::TControl& control) const {
 
 void TQtFace::RunWhileWindowsShown() { core_->RunWhileWindowsShown(); }
 
+widgets::TUserAgent& TQtFace::UserAgent() { return core_->UserAgent(); }
+
+void TQtFace::ThrowHandedOverFailure() { core_->RethrowFailure(); }
+
 bool TQtFace::SaveScreenshot(const widgets::TForm& form, const std::string& path) const {
   return core_->SaveScreenshot(form, path);
 }
