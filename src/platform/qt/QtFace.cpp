@@ -25,7 +25,7 @@ void DropNotices(QtMsgType type, const QMessageLogContext&, const QString& messa
 }  // namespace
 
 TQtApplication::TQtApplication(int& argc, char** argv, bool offscreen) {
-  if (offscreen) qInstallMessageHandler(DropNotices);  // Qt starts with a notice already
+  qInstallMessageHandler(DropNotices);  // Qt starts with a notice already
   application_ = MakeQtApplication(argc, argv, offscreen);
 }
 

@@ -30,9 +30,9 @@ class TFaceCore;
 // (no display needed): the platform plug-in is set to "offscreen" before Qt starts.
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv, bool offscreen);
 
-// The same for programs without Qt headers: Qt runs while the object lives. Offscreen,
-// Qt's own notices (a missing runtime folder, raise() not supported) are dropped, as the
-// program's output is its own.
+// The same for programs without Qt headers: Qt runs while the object lives. Qt's own
+// notices (a missing runtime folder, raise() not supported offscreen) are dropped, as the
+// program's output is its own; critical and fatal ones are still written.
 class TQtApplication {
  public:
   TQtApplication(int& argc, char** argv, bool offscreen);

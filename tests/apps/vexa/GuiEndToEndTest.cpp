@@ -101,5 +101,44 @@ TEST(GuiEndToEnd, ActionsOnRealWindowsEndAsTheHeadlessRunAndEachWindowIsSavedAtI
   }
 }
 
+// Without --screenshots the windows are left to the person; when the actions close them
+// all, the run ends there and the document goes where the command line says, refusal
+// included.
+TEST(GuiEndToEnd, WhenTheLastWindowIsClosedTheDocumentIsWrittenAsTheCommandLineSays) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool toFile;  // -o FILE given
+  };
+  const Case cases[] = {
+      {{"grid", kSample, "--set", "GC=3", "--click", "Button2"}, true},  // OK
+      {{"grid", kSample, "--set", "GC=3", "--click", "Button1"}, true},  // Cancel: nothing drawn
+      {{"align", kSample, "--select", "letter-V,letter-E", "--click", "T_PanelSB1", "--click", "Button1"}, false},
+  };
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  for (const Case& c : cases) {
+    TVexaFolder folder;
+    const std::string which = c.arguments[0] + " " + c.arguments.back();
+    std::vector<std::string> plainArguments = c.arguments;
+    std::vector<std::string> guiArguments = {"--gui"};
+    guiArguments.insert(guiArguments.end(), c.arguments.begin(), c.arguments.end());
+    if (c.toFile) {
+      plainArguments.insert(plainArguments.end(), {"-o", folder.File("plain.svg")});
+      guiArguments.insert(guiArguments.end(), {"-o", folder.File("gui.svg")});
+    }
+    const TProgramRun plain = folder.Vexa(plainArguments);
+    const TProgramRun gui = folder.Vexa(guiArguments);
+    if (gui.Err.find("needs a build with the Qt face") != std::string::npos) GTEST_SKIP() << gui.Err;
+    EXPECT_EQ(gui.ExitStatus, plain.ExitStatus) << which << ": " << gui.Err;
+    EXPECT_EQ(gui.Out, plain.Out) << which;
+    EXPECT_EQ(gui.Err, plain.Err) << which;
+    if (c.toFile) {
+      EXPECT_FALSE(TVexaFolder::Read(folder.File("gui.svg")).empty()) << which;
+      EXPECT_EQ(TVexaFolder::Read(folder.File("gui.svg")), TVexaFolder::Read(folder.File("plain.svg"))) << which;
+    } else {
+      EXPECT_EQ(gui.ExitStatus, 2) << which << ": a changed document without -o is refused";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vexa::testing
