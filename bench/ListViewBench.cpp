@@ -48,11 +48,19 @@ struct TListWindow {
   widgets::TListView* list;
 };
 
-QTreeWidget& TreeOf(const qt::TQtFace& face, const widgets::TListView& list) {
-  return *static_cast<QTreeWidget*>(face.WidgetOf(list));
-}
-
 void Settle() { QCoreApplication::processEvents(); }
+
+// The window shown in the face, its rows made.
+struct TShownList {
+  explicit TShownList(int rows) : Window(rows) {
+    Window.form->Show();
+    Settle();
+  }
+  QTreeWidget& Tree() const { return *static_cast<QTreeWidget*>(Face.WidgetOf(*Window.list)); }
+
+  qt::TQtFace Face;
+  TListWindow Window;
+};
 
 void BM_ListView_Open(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
@@ -74,11 +82,9 @@ void BM_ListView_Open(benchmark::State& state) {
 
 void BM_ListView_UpdateOneRow(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
-  qt::TQtFace face;
-  TListWindow window(rows);
-  window.form->Show();
-  Settle();
-  QTreeWidget& tree = TreeOf(face, *window.list);
+  TShownList shown(rows);
+  TListWindow& window = shown.Window;
+  QTreeWidget& tree = shown.Tree();
   QTreeWidgetItem* first = tree.topLevelItem(0);
   int price = 0;
   for (auto _ : state) {
@@ -91,11 +97,9 @@ void BM_ListView_UpdateOneRow(benchmark::State& state) {
 
 void BM_ListView_AddAndDelete(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
-  qt::TQtFace face;
-  TListWindow window(rows);
-  window.form->Show();
-  Settle();
-  QTreeWidget& tree = TreeOf(face, *window.list);
+  TShownList shown(rows);
+  TListWindow& window = shown.Window;
+  QTreeWidget& tree = shown.Tree();
   QTreeWidgetItem* middle = tree.topLevelItem(rows / 2);
   int added = rows;
   for (auto _ : state) {

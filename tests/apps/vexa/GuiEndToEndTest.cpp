@@ -2,6 +2,7 @@
 // offscreen, end with the same dump, messages and document as the headless run, and every
 // window the run opened is saved at the client size its design gives it. Skipped in builds
 // without the Qt face.
+#include "PngSize.h"
 #include "VexaProgram.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +26,6 @@ namespace vexa::testing {
 namespace {
 
 const std::string kSample = std::string(VEXA_SOURCE_DIR) + "/examples/sign.svg";
-
-std::pair<std::uint32_t, std::uint32_t> PngSize(const std::filesystem::path& file) {
-  const std::string bytes = TVexaFolder::Read(file);
-  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
-  const auto word = [&](std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-  };
-  return {word(16), word(20)};
-}
 
 // The client size a window is designed with, from the window itself.
 template <class TWindow>
