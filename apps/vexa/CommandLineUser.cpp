@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "ControlActions.h"
 #include "Selection.h"
+#include "UserHands.h"
 #include "WindowPrinting.h"
 #include "WindowWalk.h"
 #include "platform/widgets/Application.h"
@@ -74,6 +75,7 @@ void TCommandLineUser::RunRemainingActions() {
     ThrowKeptFailure();
     if (printer_) printer_->LookForOpenedWindows();
   }
+  UserHands().AfterLastAction();
 }
 
 void TCommandLineUser::ModalShown(widgets::TForm& modal) {
@@ -92,6 +94,7 @@ bool TCommandLineUser::Act(widgets::TForm& modal) {
     Perform(modal, action);
     return true;
   }
+  if (actions_.empty() && !leaveUnanswered_ && UserHands().LeaveToPerson(modal)) return true;
   Confirm(modal);
   return true;
 }
@@ -102,8 +105,8 @@ bool TCommandLineUser::Unstick(widgets::TForm& modal) {
   return true;
 }
 
-std::optional<std::string> TCommandLineUser::SaveFileName(const widgets::TSaveDialog&) {
-  if (saveAnswers_.empty()) return std::nullopt;
+std::optional<std::string> TCommandLineUser::SaveFileName(const widgets::TSaveDialog& dialog) {
+  if (saveAnswers_.empty()) return UserHands().AskForFileName(dialog);
   std::string answer = std::move(saveAnswers_.front());
   saveAnswers_.pop_front();
   return answer;
@@ -111,7 +114,7 @@ std::optional<std::string> TCommandLineUser::SaveFileName(const widgets::TSaveDi
 
 void TCommandLineUser::Perform(widgets::TForm& window, const TAction& action) {
   try {
-    PerformOn(window, action);
+    UserHands().Perform(window, action);
   } catch (const ERunError& e) {
     Fail(e);
   }
@@ -133,7 +136,7 @@ void TCommandLineUser::Confirm(widgets::TForm& modal) {
     }
     return;
   }
-  if (!widgets::ClickOkButton(modal)) {
+  if (!UserHands().ClickOk(modal)) {
     const std::string why = actions_.empty() ? "no action is left for it"
                                               : "the next action (" + actions_.front().Describe() + ") is not for it";
     Fail(ERunError(kExitFailure,

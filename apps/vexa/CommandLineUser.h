@@ -19,6 +19,11 @@
 // - With WatchWindows, the printer looks for new windows when a modal window has opened
 //   and after each action.
 //
+// - The actions are done, and OK buttons clicked, by the installed hands (UserHands.h):
+//   the headless driver's, or those of `vexa --gui`, which may leave a modal window that
+//   no action is left for, a save dialog without a --save-as answer, and the windows
+//   after the last action to the person at the screen.
+//
 // The first error of a run (a usage error, a stuck window) is kept: it is thrown out of
 // the modal window it happened in and again out of every modal window after it, so that
 // a tool that catches errors cannot carry on with a half-answered window.

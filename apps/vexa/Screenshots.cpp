@@ -31,15 +31,18 @@ std::optional<std::string> TakeScreenshotsOption(int& argc, char** argv) {
   return folder;
 }
 
+bool MakeScreenshotFolder(const std::string& folder, std::ostream& err) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error) return true;
+  err << "vexa: cannot make " << folder << ": " << error.message() << std::endl;
+  return false;
+}
+
 int RunWithScreenshots(const std::string& folder, int& argc, char** argv, const std::function<int()>& run,
                        std::ostream& err) {
 #ifdef VEXA_WITH_QT
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    err << "vexa: cannot make " << folder << ": " << error.message() << std::endl;
-    return kExitFailure;
-  }
+  if (!MakeScreenshotFolder(folder, err)) return kExitFailure;
   const qt::TQtApplication application(argc, argv, true);
   // The headless text metrics stay, so the windows and the dump are those of a run
   // without the option.

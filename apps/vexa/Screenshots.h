@@ -15,6 +15,9 @@ namespace vexa::cli {
 // command line); the folder, or nullopt when the option is not there.
 std::optional<std::string> TakeScreenshotsOption(int& argc, char** argv);
 
+// Makes the folder when it is missing; false, with the reason on `err`, when it cannot.
+bool MakeScreenshotFolder(const std::string& folder, std::ostream& err);
+
 // Runs `run` with the windows saved into `folder` (created when missing) and returns its
 // exit status; a build without the Qt face says so on `err` and fails.
 int RunWithScreenshots(const std::string& folder, int& argc, char** argv, const std::function<int()>& run,

@@ -49,6 +49,9 @@ class TFaceCore : public widgets::TChangeObserver {
   // See TQtFace.
   bool SaveScreenshot(const widgets::TForm& form, const std::string& path) const;
   void SaveScreenshotsIn(const std::string& folder) { screenshotFolder_ = folder; }
+  widgets::TUserAgent& UserAgent() { return agent_; }
+  // Throws the failure kept by Deliver, once.
+  void RethrowFailure();
 
  private:
   struct TWait {
@@ -66,7 +69,6 @@ class TFaceCore : public widgets::TChangeObserver {
   void ClockFired();
   bool Done(const TWait& wait) const;
   void EndFinishedWaits();
-  void RethrowFailure();
   // The window's shot in the screenshot folder, when there is one.
   void RecordScreenshot(const widgets::TForm& form);
 

@@ -25,7 +25,7 @@ void DropNotices(QtMsgType type, const QMessageLogContext&, const QString& messa
 }  // namespace
 
 TQtApplication::TQtApplication(int& argc, char** argv, bool offscreen) {
-  if (offscreen) qInstallMessageHandler(DropNotices);  // Qt starts with a notice already
+  qInstallMessageHandler(DropNotices);  // Qt starts with a notice already
   application_ = MakeQtApplication(argc, argv, offscreen);
 }
 
@@ -44,6 +44,10 @@ QWidget* TQtFace::WidgetOf(const widgets::TControl& control) const {
 }
 
 void TQtFace::RunWhileWindowsShown() { core_->RunWhileWindowsShown(); }
+
+widgets::TUserAgent& TQtFace::UserAgent() { return core_->UserAgent(); }
+
+void TQtFace::ThrowHandedOverFailure() { core_->RethrowFailure(); }
 
 bool TQtFace::SaveScreenshot(const widgets::TForm& form, const std::string& path) const {
   return core_->SaveScreenshot(form, path);

@@ -19,6 +19,7 @@ class QWidget;
 namespace vexa::widgets {
 class TControl;
 class TForm;
+class TUserAgent;
 }  // namespace vexa::widgets
 
 namespace vexa::qt {
@@ -29,9 +30,9 @@ class TFaceCore;
 // (no display needed): the platform plug-in is set to "offscreen" before Qt starts.
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv, bool offscreen);
 
-// The same for programs without Qt headers: Qt runs while the object lives. Offscreen,
-// Qt's own notices (a missing runtime folder, raise() not supported) are dropped, as the
-// program's output is its own.
+// The same for programs without Qt headers: Qt runs while the object lives. Qt's own
+// notices (a missing runtime folder, raise() not supported offscreen) are dropped, as the
+// program's output is its own; critical and fatal ones are still written.
 class TQtApplication {
  public:
   TQtApplication(int& argc, char** argv, bool offscreen);
@@ -60,6 +61,14 @@ class TQtFace {
   // Runs Qt's event loop while any model window is visible. Throws what a tool's event
   // handler threw.
   void RunWhileWindowsShown();
+  // The face's own user agent, installed while the face exists: modal windows wait for
+  // the person at the screen, save dialogs ask with Qt's file dialog. For a program's
+  // agent of its own that hands windows over to the person.
+  widgets::TUserAgent& UserAgent();
+  // What a tool's event handler threw while a widget's event was handed to the model
+  // (widget events keep it until a loop of the face ends), thrown now; nothing when
+  // there is none. For programs that send Qt events themselves and wait for no loop.
+  void ThrowHandedOverFailure();
   // Saves the client area of the window as a PNG file; false when the window has no real
   // window or the file cannot be written.
   bool SaveScreenshot(const widgets::TForm& form, const std::string& path) const;

@@ -1,5 +1,6 @@
 // `vexa --screenshots DIR`: the same run as without the option, and a PNG of each window.
 // Skipped in builds without the Qt face, where the option only says it is missing.
+#include "PngSize.h"
 #include "VexaProgram.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,6 @@ namespace vexa::testing {
 namespace {
 
 const std::string kSample = std::string(VEXA_SOURCE_DIR) + "/examples/sign.svg";
-
-// Width and height from a PNG file's header; 0 x 0 when it is no PNG.
-std::pair<std::uint32_t, std::uint32_t> PngSize(const std::filesystem::path& file) {
-  const std::string bytes = TVexaFolder::Read(file);
-  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
-  const auto word = [&](std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-  };
-  return {word(16), word(20)};
-}
 
 class ScreenshotsEndToEnd : public ::testing::Test {
  protected:
