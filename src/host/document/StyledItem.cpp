@@ -21,9 +21,16 @@ std::shared_ptr<const TStyle> Shared(const TStyle& style) {
   return last;
 }
 
+// The style items start with, apart from the last given: a reader makes each item before
+// giving it its style.
+const std::shared_ptr<const TStyle>& DefaultStyle() {
+  static const auto style = std::make_shared<const TStyle>();
+  return style;
+}
+
 }  // namespace
 
-TStyledItem::TStyledItem(std::int32_t kind) : TItem(kind), style_(Shared(TStyle{})) {}
+TStyledItem::TStyledItem(std::int32_t kind) : TItem(kind), style_(DefaultStyle()) {}
 
 TStyledItem& TStyledItem::StyleOwner() {
   TItem* parent = ParentItem();
