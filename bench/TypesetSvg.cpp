@@ -3,7 +3,8 @@
 //   typeset_svg ANCHORS items|group > lettering.svg
 // The job's glyphs are written in order, its forty lines repeated further down the page,
 // until the file holds at least ANCHORS anchors; `items` makes each glyph a top-level
-// path, `group` puts all of them in one group.
+// path, `group` puts all of them in one group. The paths are named p1, p2, ... for tools
+// that measure the paths they are given by name.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -83,12 +84,13 @@ int main(int argc, char** argv) {
   std::string out;
   std::int64_t anchors = 0;
   int repeats = 0;
+  long long paths = 0;
   while (anchors < wanted || repeats == 0) {
     for (const auto& glyph : glyphs) {
       if (anchors >= wanted && repeats > 0) break;
       std::string data;
       anchors += PathData(data, *glyph, repeats * kRepeatDrop);
-      out += "<path d=\"";
+      out += "<path id=\"p" + std::to_string(++paths) + "\" d=\"";
       out += data;
       out += "\"/>\n";
     }
