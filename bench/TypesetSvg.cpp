@@ -2,7 +2,7 @@
 // real type (bench/table.sh):
 //   typeset_svg ANCHORS items|group > lettering.svg
 // The job's glyphs are written in order, its forty lines repeated further down the page,
-// until the file holds at least ANCHORS anchors; `items` makes each glyph a top-level
+// until the file holds at least ANCHORS anchors (0: the job once, as it is); `items` makes each glyph a top-level
 // path, `group` puts all of them in one group. The paths are named p1, p2, ... for tools
 // that measure the paths they are given by name.
 #include <charconv>
@@ -72,7 +72,7 @@ std::int64_t PathData(std::string& out, const TItem& item, double dy) {
 int main(int argc, char** argv) {
   const std::string_view layout = argc == 3 ? argv[2] : "";
   if (layout != "items" && layout != "group") {
-    std::cerr << "usage: typeset_svg ANCHORS items|group\n";
+    std::cerr << "usage: typeset_svg ANCHORS items|group   (ANCHORS 0: the job once)\n";
     return 2;
   }
   const std::int64_t wanted = std::strtoll(argv[1], nullptr, 10);
@@ -85,9 +85,10 @@ int main(int argc, char** argv) {
   std::int64_t anchors = 0;
   int repeats = 0;
   long long paths = 0;
-  while (anchors < wanted || repeats == 0) {
+  auto full = [&] { return wanted > 0 ? anchors >= wanted : repeats > 0; };
+  while (!full()) {
     for (const auto& glyph : glyphs) {
-      if (anchors >= wanted && repeats > 0) break;
+      if (wanted > 0 && full()) break;
       std::string data;
       anchors += PathData(data, *glyph, repeats * kRepeatDrop);
       out += "<path id=\"p" + std::to_string(++paths) + "\" d=\"";

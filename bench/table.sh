@@ -71,7 +71,7 @@ memory() {  # "MiB, bytes per unit"
 }
 
 echo "Generating the drawings in $work ..." >&2
-"$typeset" 1 items >"$work/lettering.svg" 2>"$work/lettering.count"
+"$typeset" 0 items >"$work/lettering.svg" 2>"$work/lettering.count"
 lettering_anchors=$(anchors_of "$work/lettering.count")
 for size in 10000 100000 1000000; do
   for layout in items group; do

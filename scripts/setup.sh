@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxml2-dev libcli11-dev nlohmann-json3-dev
+  libxml2-dev libcli11-dev nlohmann-json3-dev zlib1g-dev liblzma-dev
   clang libclang-rt-14-dev
   libagg-dev libfreetype-dev fonts-dejavu-core fonts-liberation
+  hyperfine time
 )
 
 missing=()
