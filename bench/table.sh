@@ -130,4 +130,4 @@ for layout in items group; do
     "$(ratio "$vexa area $work/grow-$layout-1000000.svg" "$vexa area $work/grow-$layout-100000.svg" 3)" ""
 done
 
-row "start-up" "vexa about examples/sign.svg / /bin/true" "$(ratio "$vexa about examples/sign.svg" /bin/true 30)" ""
+row "start-up" "vexa about examples/sign.svg / /bin/true" "$(ratio "$vexa about examples/sign.svg" /bin/true 100)" ""
