@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxml2-dev libcli11-dev nlohmann-json3-dev
+  libxml2-dev libcli11-dev nlohmann-json3-dev zlib1g-dev liblzma-dev
   clang libclang-rt-14-dev
   libagg-dev libfreetype-dev fonts-dejavu-core fonts-liberation
   python3 python3-lxml inkscape xvfb xauth libxml2-utils
   qt6-base-dev
+  # bench/table.sh: whole-program timings, and Inkscape's Measure Path beside them
+  hyperfine time python3-cssselect python3-numpy
   # SVG files of many producers for the corpus test (tests/host/svg/CorpusTest.cpp)
   openclipart-svg tango-icon-theme
 )

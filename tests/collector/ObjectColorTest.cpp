@@ -101,5 +101,24 @@ TEST(GetObjcetColo, ChannelsOutsideTheRangeOfAnyHostColourAreClampedSafely) {
   EXPECT_EQ(GetObjcetColo(item), Rgb(0, 0, 200));
 }
 
+TEST(GetObjcetColo, AColourClassMadeFromTheHostsIsReadThroughItsMembers) {
+  // Our own colours are read from their value; a class made from them answers for itself.
+  class TCmykAnswering : public document::THostColor {
+   public:
+    TCmykAnswering() : THostColor(TColor::RGB(1, 2, 3)) {}
+    double Cyan() override { return 0; }
+    double Magenta() override { return 100; }
+    double Yellow() override { return 100; }
+    double Black() override { return 0; }
+  };
+  class TItem : public IPageItem {
+   public:
+    bool Filled() override { return true; }
+    std::shared_ptr<IColor> FillColor() override { return std::make_shared<TCmykAnswering>(); }
+  };
+  TItem item;
+  EXPECT_EQ(GetObjcetColo(item), Rgb(200, 0, 0));
+}
+
 }  // namespace
 }  // namespace vexa::CollectorForm

@@ -109,20 +109,33 @@ std::shared_ptr<IPageItem> TPageItems::Item(std::int32_t index) {
   return members.At(ItemIndex(Typename(), index, members.Count()));
 }
 
-TPathPoints::TPathPoints(std::shared_ptr<TPathItem> path) : path_(std::move(path)) {}
+TPathPoints::TPathPoints(TPathItem& path) : path_(path) {}
 
 std::int32_t TPathPoints::Count() {
-  path_->CheckAlive("Count");
-  return CollectionCount(path_->Anchors().size());
+  path_.CheckAlive("Count");
+  return CollectionCount(path_.Anchors().size());
 }
 
 std::shared_ptr<Illustrator_TLB::IPathPoint> TPathPoints::Item(std::int32_t index) {
-  path_->CheckAlive("Item");
-  return std::make_shared<TPathPoint>(path_, ItemIndex(Typename(), index, path_->Anchors().size()));
+  path_.CheckAlive("Item");
+  const std::size_t place = ItemIndex(Typename(), index, path_.Anchors().size());
+  auto path = std::static_pointer_cast<TPathItem>(path_.shared_from_this());
+  if (!points_) {
+    pointCount_ = path_.Anchors().size();
+    points_ = std::make_unique<TPathPoint[]>(pointCount_);
+    for (std::size_t i = 0; i < pointCount_; ++i) points_[i] = TPathPoint(path_, i);
+  }
+  if (place < pointCount_) return {std::move(path), &points_[place]};
+  // An anchor added since: a point of its own that holds the path.
+  struct TOwnPoint {
+    std::shared_ptr<TPathItem> path;
+    TPathPoint point;
+  };
+  auto own = std::make_shared<TOwnPoint>(TOwnPoint{path, TPathPoint(path_, place)});
+  return {own, &own->point};
 }
 
-TPathPoint::TPathPoint(std::shared_ptr<TPathItem> path, std::size_t index)
-    : path_(std::move(path)), index_(index) {}
+TPathPoint::TPathPoint(const TPathItem& path, std::size_t index) : path_(&path), index_(index) {}
 
 const TAnchor& TPathPoint::Checked(std::string_view member) const {
   path_->CheckAlive(member);

@@ -66,23 +66,12 @@ class TPageItems : public Illustrator_TLB::IPageItems {
   std::shared_ptr<TGroupItem> group_;
 };
 
-// The anchors of a path.
-class TPathPoints : public Illustrator_TLB::IPathPoints {
- public:
-  explicit TPathPoints(std::shared_ptr<TPathItem> path);
-
-  std::int32_t Count() override;
-  std::shared_ptr<Illustrator_TLB::IPathPoint> Item(std::int32_t index) override;
-
- private:
-  std::shared_ptr<TPathItem> path_;
-};
-
 // Anchor `index` (0-based) of a path; raises EHostError once the path has no such anchor
-// any more.
+// any more. Its handle keeps the path alive.
 class TPathPoint : public Illustrator_TLB::IPathPoint {
  public:
-  TPathPoint(std::shared_ptr<TPathItem> path, std::size_t index);
+  TPathPoint() = default;
+  TPathPoint(const TPathItem& path, std::size_t index);
 
   Illustrator_TLB::TPoint Anchor() override;
   Illustrator_TLB::TPoint LeftDirection() override;
@@ -92,8 +81,27 @@ class TPathPoint : public Illustrator_TLB::IPathPoint {
  private:
   const TAnchor& Checked(std::string_view member) const;
 
-  std::shared_ptr<TPathItem> path_;
-  std::size_t index_;
+  const TPathItem* path_ = nullptr;
+  std::size_t index_ = 0;
+};
+
+// The anchors of a path, part of the path itself: a reader asks for them again for every
+// member it reads, so handing them out must not make new objects. Each handle shares the
+// path's ownership. The points are made once, for the anchors the path had then, and read
+// it live; a point past them is made on request.
+class TPathPoints : public Illustrator_TLB::IPathPoints {
+ public:
+  explicit TPathPoints(TPathItem& path);
+  TPathPoints(const TPathPoints&) = delete;
+  TPathPoints& operator=(const TPathPoints&) = delete;
+
+  std::int32_t Count() override;
+  std::shared_ptr<Illustrator_TLB::IPathPoint> Item(std::int32_t index) override;
+
+ private:
+  TPathItem& path_;
+  std::unique_ptr<TPathPoint[]> points_;
+  std::size_t pointCount_ = 0;
 };
 
 }  // namespace vexa::document

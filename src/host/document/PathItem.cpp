@@ -99,7 +99,7 @@ void TPathItem::ForgetMeasures() {
 
 std::shared_ptr<Illustrator_TLB::IPathPoints> TPathItem::PathPoints() {
   CheckAlive("PathPoints");
-  return std::make_shared<TPathPoints>(std::static_pointer_cast<TPathItem>(shared_from_this()));
+  return {shared_from_this(), &points_};
 }
 
 double TPathItem::Length() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/document/Bezier.h"
+#include "host/document/Collections.h"
 #include "host/document/StyledItem.h"
 
 namespace vexa::document {
@@ -70,6 +71,7 @@ class TPathItem : public TStyledItem {
   mutable bool boundsKnown_ = false;
   mutable std::optional<TRect> bounds_;
   mutable std::optional<double> length_;
+  TPathPoints points_{*this};
 };
 
 // A path read from somewhere (no change recorded).

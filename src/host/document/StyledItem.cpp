@@ -11,7 +11,26 @@ TStyle NewPathStyle() {
   return style;
 }
 
-TStyledItem::TStyledItem(std::int32_t kind) : TItem(kind) {}
+namespace {
+
+// The style of `style` held where the last item given a style holds it when they are
+// equal: readers give long runs of items the same style.
+std::shared_ptr<const TStyle> Shared(const TStyle& style) {
+  thread_local std::shared_ptr<const TStyle> last;
+  if (!last || *last != style) last = std::make_shared<const TStyle>(style);
+  return last;
+}
+
+// The style items start with, apart from the last given: a reader makes each item before
+// giving it its style.
+const std::shared_ptr<const TStyle>& DefaultStyle() {
+  static const auto style = std::make_shared<const TStyle>();
+  return style;
+}
+
+}  // namespace
+
+TStyledItem::TStyledItem(std::int32_t kind) : TItem(kind), style_(DefaultStyle()) {}
 
 TStyledItem& TStyledItem::StyleOwner() {
   TItem* parent = ParentItem();
@@ -26,21 +45,21 @@ const TStyledItem& TStyledItem::StyleOwner() const {
   return const_cast<TStyledItem*>(this)->StyleOwner();
 }
 
-const TStyle& TStyledItem::Style() const { return StyleOwner().style_; }
+const TStyle& TStyledItem::Style() const { return *StyleOwner().style_; }
 
 void TStyledItem::SetStyle(const TStyle& style) {
   RequireSize("StrokeWidth", style.strokeWidth);
-  StyleOwner().style_ = style;
+  StyleOwner().style_ = Shared(style);
 }
 
 template <typename Change>
 void TStyledItem::ChangeStyle(std::string_view member, Change change) {
   CheckAlive(member);
   TStyledItem& owner = StyleOwner();
-  TStyle style = owner.style_;
+  TStyle style = *owner.style_;
   change(style);
-  if (style != owner.style_) {
-    owner.style_ = std::move(style);
+  if (style != *owner.style_) {
+    owner.style_ = std::make_shared<const TStyle>(std::move(style));
     owner.MutableChanges().styleChanged = true;
   }
 }

@@ -64,7 +64,9 @@ class TStyledItem : public TItem {
   template <typename Change>
   void ChangeStyle(std::string_view member, Change change);
 
-  TStyle style_;
+  // Shared with every item read with the same style (a drawing has few), and replaced
+  // whole on a change.
+  std::shared_ptr<const TStyle> style_;
 };
 
 }  // namespace vexa::document

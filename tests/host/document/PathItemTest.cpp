@@ -91,6 +91,21 @@ TEST(PathItem, PathPointOfAnAnchorThatIsGoneRaises) {
   EXPECT_EQ(path->PathPoints()->Count(), 1);
 }
 
+TEST(PathItem, PathPointsFollowTheAnchorsAndKeepThePathAlive) {
+  auto path = PathFromText("M 0,0 L 1,1");
+  auto points = path->PathPoints();
+  auto first = points->Item(1);
+  path->SetEntirePath({{5, 5}, {6, 6}, {7, 7}});
+  EXPECT_EQ(first->Anchor(), (TPoint{5, 5}));  // a point taken before reads the change
+  EXPECT_EQ(points->Count(), 3);
+  auto added = points->Item(3);  // an anchor the path did not have at the first request
+  path->SetEntirePath({{1, 2}, {3, 4}, {8, 9}});
+  path.reset();
+  EXPECT_EQ(first->Anchor(), (TPoint{1, 2}));
+  EXPECT_EQ(added->Anchor(), (TPoint{8, 9}));
+  EXPECT_EQ(points->Item(2)->Anchor(), (TPoint{3, 4}));
+}
+
 TEST(PathItem, SetEntirePathMakesCornersAndKeepsClosedness) {
   auto path = PathFromText("M 0,0 C 1,2 3,4 5,6 Z");
   path->SetEntirePath({{1, 1}, {4, 1}, {4, 5}});
