@@ -11,9 +11,38 @@
 #include <unistd.h>
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <string_view>
+
+namespace {
+
+#ifndef VEXA_WITH_QT
+// vexa holds no window toolkit, so that it starts at once; a run that shows real windows
+// is handed, with its whole command line, to vexa-gui beside it. Returns only when there
+// is no such program (then --gui and --screenshots say that they need it).
+void HandRealWindowsToTheGuiProgram(char** argv) {
+  bool showsWindows = false;
+  for (char** a = argv + 1; *a != nullptr; ++a) {
+    const std::string_view argument = *a;
+    if (argument == "--") break;
+    showsWindows = showsWindows || argument == "--gui" || argument == "--screenshots";
+  }
+  if (!showsWindows) return;
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return;
+  const std::filesystem::path gui = self.parent_path() / "vexa-gui";
+  ::execv(gui.c_str(), argv);
+}
+#endif
+
+}  // namespace
 
 int main(int argc, char** argv) {
+#ifndef VEXA_WITH_QT
+  HandRealWindowsToTheGuiProgram(argv);
+#endif
   try {
     const std::optional<std::string> screenshots = vexa::cli::TakeScreenshotsOption(argc, argv);
     const bool gui = vexa::cli::TakeGuiOption(argc, argv);
