@@ -19,5 +19,7 @@ function(vexa_wine_test name)
   endif()
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DWINE=${VEXA_WINE} -DPROGRAM=${program} "-DARGS=${ARG_COMMAND}" ${pass}
                                  -P ${PROJECT_SOURCE_DIR}/cmake/RunUnderWine.cmake)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${VEXA_WINE_ENVIRONMENT}" FIXTURES_REQUIRED WinePrefix TIMEOUT 600)
+  # In the folder of the programs and the plug-in libraries.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${VEXA_WINE_ENVIRONMENT}" FIXTURES_REQUIRED WinePrefix TIMEOUT 600
+                                          WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 endfunction()
