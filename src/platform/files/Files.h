@@ -50,7 +50,8 @@ std::string ErrorText(int error);
 // (".<name>.vexa-XXXXXX"), flushed, then renamed over the target, so readers see the old
 // or the new file, never a part, whenever the process dies. On failure the old file is
 // untouched and no temporary file is left. The file keeps its permissions; a new one
-// gets rw-r--r--. Temporary files of earlier writes of the same file that are older than
+// gets rw-r--r--. (On Windows the file takes the permissions its folder hands down, and
+// a read-only file is not replaced: EACCES.) Temporary files of earlier writes of the same file that are older than
 // ten minutes (left by a killed process) are removed first. The outcome is noted for
 // UnwrittenFiles (WriteFailures.h).
 TFileResult WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
