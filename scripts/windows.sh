@@ -10,6 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_root=${VEXA_WINDOWS_BUILD_DIR:-build-windows}
+mkdir -p "$build_root"
+build_root=$(realpath "$build_root")
 jobs=${VEXA_JOBS:-$(nproc)}
 
 as_root=()
@@ -47,7 +49,7 @@ for arch in x86_64 i686; do
       -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$arch-w64-mingw32.cmake" \
       -DCMAKE_BUILD_TYPE=Release \
       -DVEXA_WERROR=ON \
-      -DVEXA_WINEPREFIX="$PWD/$build_root/wine"
+      -DVEXA_WINEPREFIX="$build_root/wine"
   fi
   cmake --build "$build_dir" -- -j"$jobs"
 done

@@ -176,7 +176,12 @@ TFileResult WriteThroughTemporary(const std::filesystem::path& file, const std::
   if (const int injected = BeforeFileStep(TFileStep::Create)) return TFileResult{injected};
   std::filesystem::path temporary;
   const HANDLE handle = CreateTemporary(file, folder, temporary);
-  if (handle == INVALID_HANDLE_VALUE) return TFileResult{ErrnoOfLastError()};
+  if (handle == INVALID_HANDLE_VALUE) {
+    // Windows says "path not found" for a path below a file, too.
+    const int error = ErrnoOfLastError();
+    std::error_code ignored;
+    return TFileResult{error == ENOENT && std::filesystem::is_regular_file(folder, ignored) ? ENOTDIR : error};
+  }
 
   int error = WriteAll(handle, contents);
   if (error == 0 && (error = BeforeFileStep(TFileStep::Sync)) == 0 && !::FlushFileBuffers(handle)) {
