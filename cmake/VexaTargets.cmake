@@ -53,7 +53,7 @@ endfunction()
 # A GoogleTest program from every .cpp in the folders tests/DIR (see vexa_sources), linked
 # with the named modules' objects (object libraries link their objects only into targets
 # that name them directly, so list every module the test needs). Each test case is
-# registered with CTest.
+# registered with CTest; the Windows build registers whole programs (VexaWine.cmake).
 function(vexa_test name)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCEPT;FILES;MODULES;LIBS" ${ARGN})
   vexa_sources(sources ${PROJECT_SOURCE_DIR}/tests DIRS ${ARG_DIRS} EXCEPT ${ARG_EXCEPT} FILES ${ARG_FILES})
@@ -68,5 +68,8 @@ function(vexa_test name)
     endif()
   endforeach()
   target_link_libraries(${name} PRIVATE vexa_warnings GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+  if(WIN32)
+    return()
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -7,8 +7,46 @@ namespace vexa::ConvertUnits {
 
 namespace {
 
-using u128 = unsigned __int128;
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kLowHalf = 0xFFFFFFFFu;
+
+// A 128-bit number as two 64-bit halves: 32-bit targets have no 128-bit integer type.
+struct TWide {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+TWide MultiplyWide(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t lowLow = (a & kLowHalf) * (b & kLowHalf);
+  const std::uint64_t lowHigh = (a & kLowHalf) * (b >> 32);
+  const std::uint64_t highLow = (a >> 32) * (b & kLowHalf);
+  const std::uint64_t highHigh = (a >> 32) * (b >> 32);
+  const std::uint64_t middle = (lowLow >> 32) + (lowHigh & kLowHalf) + (highLow & kLowHalf);
+  return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & kLowHalf)};
+}
+
+// (a * 2^64) / b for significands with their top bits set: the quotient, in
+// (2^63, 2^65), as its top bit and low 64 bits, and the remainder.
+struct TQuotient {
+  bool high;
+  std::uint64_t low;
+  std::uint64_t remainder;
+};
+
+TQuotient DivideShifted(std::uint64_t a, std::uint64_t b) {
+  TQuotient result{a >= b, 0, a >= b ? a - b : a};
+  // Long division, one quotient bit at a time; the remainder stays below b.
+  for (int bit = 0; bit < 64; ++bit) {
+    const bool carry = (result.remainder >> 63) != 0;
+    result.remainder <<= 1;
+    result.low <<= 1;
+    if (carry || result.remainder >= b) {
+      result.remainder -= b;
+      result.low |= 1;
+    }
+  }
+  return result;
+}
 
 // Rounds a 64-bit significand up when the dropped part is above half, or exactly half
 // with an odd significand; renormalises when rounding carries out of the top bit.
@@ -70,18 +108,18 @@ SoftExtended SoftExtended::Trunc() const {
 SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
   SoftExtended result;
   if (a.significand_ == 0 || b.significand_ == 0) return result;
-  const u128 product = static_cast<u128>(a.significand_) * b.significand_;  // in [2^126, 2^128)
+  const TWide product = MultiplyWide(a.significand_, b.significand_);  // in [2^126, 2^128)
   result.negative_ = a.negative_ != b.negative_;
   bool guard = false, sticky = false;
-  if (product >> 127) {
-    result.significand_ = static_cast<std::uint64_t>(product >> 64);
-    guard = (product >> 63) & 1;
-    sticky = (product & ((u128{1} << 63) - 1)) != 0;
+  if (product.high >> 63) {
+    result.significand_ = product.high;
+    guard = (product.low >> 63) & 1;
+    sticky = (product.low & (kTopBit - 1)) != 0;
     result.exponent_ = a.exponent_ + b.exponent_ + 1;
   } else {
-    result.significand_ = static_cast<std::uint64_t>(product >> 63);
-    guard = (product >> 62) & 1;
-    sticky = (product & ((u128{1} << 62) - 1)) != 0;
+    result.significand_ = (product.high << 1) | (product.low >> 63);
+    guard = (product.low >> 62) & 1;
+    sticky = (product.low & ((kTopBit >> 1) - 1)) != 0;
     result.exponent_ = a.exponent_ + b.exponent_;
   }
   RoundNearestEven(result.significand_, result.exponent_, guard, sticky);
@@ -91,22 +129,23 @@ SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
 SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
   SoftExtended result;
   if (a.significand_ == 0 || b.significand_ == 0) return result;  // callers never divide by zero
-  const u128 numerator = static_cast<u128>(a.significand_) << 64;
-  const u128 quotient = numerator / b.significand_;  // in (2^63, 2^65)
-  const u128 remainder = numerator % b.significand_;
+  const TQuotient quotient = DivideShifted(a.significand_, b.significand_);
+  const std::uint64_t remainder = quotient.remainder;
   result.negative_ = a.negative_ != b.negative_;
   bool guard = false, sticky = false;
-  if (quotient >> 64) {
-    result.significand_ = static_cast<std::uint64_t>(quotient >> 1);
-    guard = quotient & 1;
+  if (quotient.high) {
+    result.significand_ = kTopBit | (quotient.low >> 1);
+    guard = quotient.low & 1;
     sticky = remainder != 0;
     result.exponent_ = a.exponent_ - b.exponent_;
   } else {
-    // One more quotient bit decides the rounding.
-    result.significand_ = static_cast<std::uint64_t>(quotient);
-    const u128 twice = remainder * 2;
-    guard = twice >= b.significand_;
-    sticky = guard ? twice != b.significand_ : twice != 0;
+    // One more quotient bit decides the rounding: twice the remainder against the
+    // divisor, where twice the remainder may take 65 bits.
+    result.significand_ = quotient.low;
+    const bool twiceOverflows = (remainder >> 63) != 0;
+    const std::uint64_t twiceLow = remainder << 1;
+    guard = twiceOverflows || twiceLow >= b.significand_;
+    sticky = guard ? (twiceOverflows || twiceLow != b.significand_) : remainder != 0;
     result.exponent_ = a.exponent_ - b.exponent_ - 1;
   }
   RoundNearestEven(result.significand_, result.exponent_, guard, sticky);

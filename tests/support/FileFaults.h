@@ -1,11 +1,14 @@
 // Faults of the file layer for tests: a step that fails with an errno (a full disk at
-// the fsync), and a process that dies between two steps (kill -9 during a save).
+// the fsync), and a process that dies between two steps (kill -9 during a save; not on
+// Windows, which has no fork).
 #pragma once
 
 #include "platform/files/FileSteps.h"
 
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <functional>
 #include <utility>
@@ -28,6 +31,7 @@ class TFailingStep : public TFileStepScope {
       : TFileStepScope([failing, error](files::TFileStep step) { return step == failing ? error : 0; }) {}
 };
 
+#if !defined(_WIN32)
 enum class TForkedEnd { DiedAtTheStep, Finished, Threw, Crashed };
 
 // Runs `work` in a child process that dies on the spot, as by kill -9, right before its
@@ -63,5 +67,6 @@ inline TForkedEnd RunDyingBeforeStep(int step, const std::function<void()>& work
       return TForkedEnd::Crashed;
   }
 }
+#endif
 
 }  // namespace vexa::testing

@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#include <random>
+#endif
+
 namespace vexa::testing {
 
 class TempSettingsRoot {
  public:
   TempSettingsRoot() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexa-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    base_ = pattern;
+    base_ = NewTemporaryFolder();
     root_ = base_ / "Vexa";
     std::filesystem::create_directory(root_);
     files::SetSettingsRoot(root_);
@@ -42,17 +44,35 @@ class TempSettingsRoot {
   // Removes the root folder itself, for cases that need "c:\Vexa" to be missing.
   void RemoveRoot() const { std::filesystem::remove_all(root_); }
 
-  // Every file below the root, as paths relative to it.
+  // Every file below the root, as paths relative to it, with "/" between the parts.
   std::vector<std::string> Files() const {
     std::vector<std::string> found;
     if (!std::filesystem::exists(root_)) return found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root_)) {
-      if (entry.is_regular_file()) found.push_back(std::filesystem::relative(entry.path(), root_).string());
+      if (entry.is_regular_file()) found.push_back(std::filesystem::relative(entry.path(), root_).generic_string());
     }
     return found;
   }
 
  private:
+  static std::filesystem::path NewTemporaryFolder() {
+#if defined(_WIN32)
+    // No mkdtemp: a random name, taken only if no folder has it yet.
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const auto folder = std::filesystem::temp_directory_path() / ("vexa-test-" + std::to_string(random()));
+      std::error_code error;
+      if (std::filesystem::create_directory(folder, error)) return folder;
+    }
+    std::abort();
+#else
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexa-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+#endif
+  }
+
   std::filesystem::path base_;
   std::filesystem::path root_;
 };

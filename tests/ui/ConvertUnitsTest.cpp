@@ -76,6 +76,25 @@ TEST(SoftExtended, AgreesWithTheHardwareFormat) {
   EXPECT_EQ(SoftExtended::Ratio(254, 10).ToLongDouble(), 25.4L);
 }
 
+// Operands with all 64 significand bits in use, as ratios of random integers are: every
+// partial product and every quotient bit of the wide arithmetic counts.
+TEST(SoftExtended, MultipliesAndDividesFullSignificandsAsTheHardwareDoes) {
+  if (std::numeric_limits<long double>::digits != 64) GTEST_SKIP() << "no 80-bit long double to compare with";
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<std::int64_t> integer(-(std::int64_t{1} << 40), std::int64_t{1} << 40);
+  const auto operand = [&] {
+    std::int64_t numerator = 0, denominator = 0;
+    while (numerator == 0) numerator = integer(random);
+    while (denominator == 0) denominator = integer(random);
+    return SoftExtended::Ratio(numerator, denominator);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const SoftExtended a = operand(), b = operand();
+    ASSERT_EQ((a * b).ToLongDouble(), a.ToLongDouble() * b.ToLongDouble()) << i;
+    ASSERT_EQ((a / b).ToLongDouble(), a.ToLongDouble() / b.ToLongDouble()) << i;
+  }
+}
+
 TEST(SoftExtended, ReproducesTheConversionExamples) {
   const auto cut = [](double value, int digits) {
     SoftExtended scale = SoftExtended::Ratio(1, 1);

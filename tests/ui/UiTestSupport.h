@@ -33,11 +33,15 @@ inline std::string Local(std::string text) {
 }
 
 // The messages of the debug log below the root, without their date and time
-// ("dd.mm.yyyy   hh:mm:ss  " is 23 characters); empty when there is no log.
+// ("dd.mm.yyyy   hh:mm:ss  " is 23 characters) and line ends ("\r\n" on Windows);
+// empty when there is no log.
 inline std::vector<std::string> LoggedMessages(const TempSettingsRoot& root) {
   std::vector<std::string> messages;
   std::ifstream log(root.Root() / "log.txt", std::ios::binary);
-  for (std::string line; std::getline(log, line);) messages.push_back(line.size() >= 23 ? line.substr(23) : line);
+  for (std::string line; std::getline(log, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    messages.push_back(line.size() >= 23 ? line.substr(23) : line);
+  }
   return messages;
 }
 

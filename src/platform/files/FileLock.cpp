@@ -1,13 +1,72 @@
 #include "platform/files/FileLock.h"
 
+#include <cerrno>
+
+#include "platform/files/FileSteps.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+
+#include "platform/files/Win32Errors.h"
+
+namespace vexa::files {
+
+namespace {
+
+// A lock file that its last holder has closed is being deleted: opening it fails with
+// "access denied" for that moment.
+constexpr int kOpenAttempts = 200;
+constexpr DWORD kOpenRetryMilliseconds = 5;
+
+HANDLE OpenLockFile(const std::filesystem::path& path) {
+  for (int attempt = 1;; ++attempt) {
+    // Deleted when the last handle to it closes, also when its holder dies.
+    const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_ACCESS_DENIED || attempt == kOpenAttempts) {
+      return handle;
+    }
+    ::Sleep(kOpenRetryMilliseconds);
+  }
+}
+
+}  // namespace
+
+TFileLock::TFileLock(const std::filesystem::path& file) : lockFile_(file) {
+  lockFile_ += ".lock";
+  if ((error_ = BeforeFileStep(TFileStep::OpenLock)) != 0) return;
+  const HANDLE handle = OpenLockFile(lockFile_);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error_ = ErrnoOfLastError();
+    return;
+  }
+  OVERLAPPED whole{};
+  if ((error_ = BeforeFileStep(TFileStep::Lock)) == 0 &&
+      !::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+    error_ = ErrnoOfLastError();
+  }
+  if (error_ != 0) {
+    ::CloseHandle(handle);
+    return;
+  }
+  handle_ = handle;
+}
+
+TFileLock::~TFileLock() {
+  if (handle_ == nullptr) return;
+  BeforeFileStep(TFileStep::Unlock);
+  // Closing releases the lock; the last handle's close removes the file.
+  ::CloseHandle(static_cast<HANDLE>(handle_));
+}
+
+}  // namespace vexa::files
+
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-
-#include "platform/files/FileSteps.h"
 
 namespace vexa::files {
 
@@ -60,3 +119,5 @@ TFileLock::~TFileLock() {
 }
 
 }  // namespace vexa::files
+
+#endif

@@ -4,6 +4,8 @@
 // The lock file exists only while someone holds it; a holder that dies leaves it
 // behind unlocked, and the next holder takes it and removes it. Only writers that take
 // this lock wait for each other; readers never need it, since files are replaced whole.
+// On Windows the lock is a byte-range lock (LockFileEx) on a lock file that is deleted
+// when its last holder closes it.
 #pragma once
 
 #include <filesystem>
@@ -25,7 +27,11 @@ class TFileLock {
 
  private:
   std::filesystem::path lockFile_;
+#if defined(_WIN32)
+  void* handle_ = nullptr;
+#else
   int fd_ = -1;
+#endif
   int error_ = 0;
 };
 

@@ -2,11 +2,19 @@
 
 #include "platform/files/FileSteps.h"
 #include "platform/files/WriteFailures.h"
+#include "platform/files/Win32Errors.h"
 #include "platform/text/Ascii.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+
+#include <algorithm>
+#include <random>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -21,8 +29,10 @@ namespace vexa::files {
 
 namespace {
 
+#if !defined(_WIN32)
 // Permissions of a file that did not exist before the first write.
 constexpr mode_t kNewFileMode = 0644;
+#endif
 // A temporary file of ours this old belongs to a write that died: no write takes that
 // long without touching its file.
 constexpr std::chrono::minutes kStaleTemporaryAge{10};
@@ -67,6 +77,7 @@ std::optional<std::string_view> RestBelowVexa(std::string_view path) {
   return path;
 }
 
+#if !defined(_WIN32)
 // 0, or the errno of the write that failed.
 int WriteAll(int fd, std::string_view contents) {
   while (!contents.empty()) {
@@ -101,6 +112,7 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::fsync(fd);
   ::close(fd);
 }
+#endif
 
 std::string TemporaryPrefix(const std::filesystem::path& file) {
   return "." + file.filename().string() + std::string(kTemporaryMark);
@@ -126,6 +138,72 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::file
   }
 }
 
+#if defined(_WIN32)
+
+// 0, or the errno of the write that failed.
+int WriteAll(HANDLE file, std::string_view contents) {
+  while (!contents.empty()) {
+    if (const int injected = BeforeFileStep(TFileStep::Write)) return injected;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(contents.size(), 1u << 30));
+    DWORD written = 0;
+    if (!::WriteFile(file, contents.data(), chunk, &written, nullptr)) return ErrnoOfLastError();
+    if (written == 0) return ENOSPC;
+    contents.remove_prefix(written);
+  }
+  return 0;
+}
+
+// Creates a new temporary file beside the target under a name no other file has.
+HANDLE CreateTemporary(const std::filesystem::path& file, const std::filesystem::path& folder,
+                       std::filesystem::path& temporary) {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device seed;
+  std::mt19937 random(seed());
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = TemporaryPrefix(file);
+    for (std::size_t i = 0; i < kTemporaryRandomLength; ++i) name += kLetters[pick(random)];
+    temporary = folder / name;
+    const HANDLE handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) return handle;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+TFileResult WriteThroughTemporary(const std::filesystem::path& file, const std::filesystem::path& folder,
+                                  std::string_view contents) {
+  if (const int injected = BeforeFileStep(TFileStep::Create)) return TFileResult{injected};
+  std::filesystem::path temporary;
+  const HANDLE handle = CreateTemporary(file, folder, temporary);
+  if (handle == INVALID_HANDLE_VALUE) {
+    // Windows says "path not found" for a path below a file, too.
+    const int error = ErrnoOfLastError();
+    std::error_code ignored;
+    return TFileResult{error == ENOENT && std::filesystem::is_regular_file(folder, ignored) ? ENOTDIR : error};
+  }
+
+  int error = WriteAll(handle, contents);
+  if (error == 0 && (error = BeforeFileStep(TFileStep::Sync)) == 0 && !::FlushFileBuffers(handle)) {
+    error = ErrnoOfLastError();
+  }
+  int closeError = BeforeFileStep(TFileStep::Close);
+  if (!::CloseHandle(handle) && closeError == 0) closeError = ErrnoOfLastError();
+  if (error == 0) error = closeError;
+  // The rename is written through before it returns: no folder to flush afterwards.
+  if (error == 0 && (error = BeforeFileStep(TFileStep::Rename)) == 0 &&
+      !::MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    error = ErrnoOfLastError();
+  }
+  if (error != 0) {
+    ::DeleteFileW(temporary.c_str());
+    return TFileResult{error};
+  }
+  return TFileResult{};
+}
+
+#else
+
 TFileResult WriteThroughTemporary(const std::filesystem::path& file, const std::filesystem::path& folder,
                                   std::string_view contents) {
   // A hidden name beside the target, so the rename stays on one file system.
@@ -150,6 +228,43 @@ TFileResult WriteThroughTemporary(const std::filesystem::path& file, const std::
   return TFileResult{};
 }
 
+#endif
+
+#if defined(_WIN32)
+
+// ReadFile's work on Windows: false with errno set when the file cannot be read.
+bool ReadWholeFile(const std::filesystem::path& file, std::string& contents) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored)) {
+    errno = EISDIR;
+    return false;
+  }
+  const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    errno = ErrnoOfLastError();
+    return false;
+  }
+  std::string read;
+  char buffer[64 * 1024];
+  for (;;) {
+    DWORD count = 0;
+    if (!::ReadFile(handle, buffer, sizeof buffer, &count, nullptr)) {
+      const int error = ErrnoOfLastError();
+      ::CloseHandle(handle);
+      errno = error;
+      return false;
+    }
+    if (count == 0) break;
+    read.append(buffer, count);
+  }
+  ::CloseHandle(handle);
+  contents = std::move(read);
+  return true;
+}
+
+#endif
+
 }  // namespace
 
 const std::filesystem::path& SettingsRoot() {
@@ -161,9 +276,6 @@ const std::filesystem::path& SettingsRoot() {
 void SetSettingsRoot(const std::filesystem::path& root) { RootOverride() = root; }
 
 std::filesystem::path Resolve(const std::string& path) {
-#ifdef _WIN32
-  return std::filesystem::path(path);
-#else
   const std::optional<std::string_view> rest = RestBelowVexa(path);
   if (!rest) return std::filesystem::path(path);
   std::filesystem::path resolved = SettingsRoot();
@@ -175,7 +287,6 @@ std::filesystem::path Resolve(const std::string& path) {
     remaining.remove_prefix(end < remaining.size() ? end + 1 : end);
   }
   return resolved;
-#endif
 }
 
 bool FileExists(const std::string& path) {
@@ -217,6 +328,9 @@ bool ReadFile(const std::filesystem::path& file, std::string& contents) {
     errno = injected;
     return false;
   }
+#if defined(_WIN32)
+  return ReadWholeFile(file, contents);
+#else
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
@@ -243,6 +357,7 @@ bool ReadFile(const std::filesystem::path& file, std::string& contents) {
   ::close(fd);
   contents = std::move(read);
   return true;
+#endif
 }
 
 }  // namespace vexa::files

@@ -2,9 +2,10 @@
 //
 // The system names its files as the host's operating system does on the shop's
 // machines, below "c:\Vexa\" ("c:\Vexa\ini\AI\Grid\Config.ini", "c:\Vexa\log.txt").
-// On Windows that is the folder itself. Elsewhere the host application chooses the
-// settings root (the command-line host's --root, default ~/.vexa) and every such path
-// resolves below it with the same relative layout.
+// On Windows that is the folder itself, unless a test moves the root elsewhere.
+// Elsewhere the host application chooses the settings root (the command-line host's
+// --root, default ~/.vexa) and every such path resolves below it with the same relative
+// layout.
 #pragma once
 
 #include <filesystem>
@@ -22,8 +23,8 @@ void SetSettingsRoot(const std::filesystem::path& root);
 // The real path of a path written the system's way. "c:\Vexa" and everything below it
 // (drive letter and folder name in any case, "\" or "/" as separators) map below the
 // settings root; any other path is returned as it is. Empty parts ("c:\Vexa\\ini") are
-// skipped; the parts are taken as they are, so ".." is not folded away. On Windows every
-// path is returned unchanged.
+// skipped; the parts are taken as they are, so ".." is not folded away. On Windows, with
+// the default root, the path names the same file as before.
 std::filesystem::path Resolve(const std::string& path);
 
 // Whether the path (written the system's way) names an existing file / folder.
@@ -49,7 +50,8 @@ std::string ErrorText(int error);
 // (".<name>.vexa-XXXXXX"), flushed, then renamed over the target, so readers see the old
 // or the new file, never a part, whenever the process dies. On failure the old file is
 // untouched and no temporary file is left. The file keeps its permissions; a new one
-// gets rw-r--r--. Temporary files of earlier writes of the same file that are older than
+// gets rw-r--r--. (On Windows the file takes the permissions its folder hands down, and
+// a read-only file is not replaced: EACCES.) Temporary files of earlier writes of the same file that are older than
 // ten minutes (left by a killed process) are removed first. The outcome is noted for
 // UnwrittenFiles (WriteFailures.h).
 TFileResult WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);

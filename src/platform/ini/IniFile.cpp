@@ -1,6 +1,10 @@
 #include "platform/ini/IniFile.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include <cerrno>
 #include <map>
@@ -30,9 +34,9 @@ std::uint64_t& WritesInThisProcess(const std::filesystem::path& path) {
 // What tells one state of the file on disk from another.
 struct FileStamp {
   bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
   std::int64_t modifiedSeconds = 0;
   std::int64_t modifiedNanoseconds = 0;
   std::uint64_t writes = 0;
@@ -40,6 +44,33 @@ struct FileStamp {
 
   bool operator==(const FileStamp&) const = default;
 };
+
+#if defined(_WIN32)
+
+// The volume and file index stand for the device and inode; the write time counts in
+// 100 ns steps.
+FileStamp StampOf(const std::filesystem::path& path) {
+  FileStamp stamp;
+  stamp.writes = WritesInThisProcess(path);
+  const HANDLE handle = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return stamp;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = ::GetFileInformationByHandle(handle, &info);
+  ::CloseHandle(handle);
+  if (!known) return stamp;
+  const auto join = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
+  stamp.exists = true;
+  stamp.device = info.dwVolumeSerialNumber;
+  stamp.inode = join(info.nFileIndexHigh, info.nFileIndexLow);
+  stamp.size = static_cast<std::int64_t>(join(info.nFileSizeHigh, info.nFileSizeLow));
+  const std::uint64_t written = join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
+  stamp.modifiedSeconds = static_cast<std::int64_t>(written / 10'000'000);
+  stamp.modifiedNanoseconds = static_cast<std::int64_t>(written % 10'000'000) * 100;
+  return stamp;
+}
+
+#else
 
 FileStamp StampOf(const std::filesystem::path& path) {
   FileStamp stamp;
@@ -54,6 +85,8 @@ FileStamp StampOf(const std::filesystem::path& path) {
   stamp.modifiedNanoseconds = info.st_mtim.tv_nsec;
   return stamp;
 }
+
+#endif
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 

@@ -1,7 +1,12 @@
-// The user's decimal separator, from the locale the environment names.
+// The user's decimal separator: on Windows the user's regional settings, elsewhere the
+// locale the environment names.
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <langinfo.h>
 
 #include <locale.h>
+#endif
 
 #include <algorithm>
 #include <span>
@@ -31,6 +36,20 @@ constexpr std::string_view kPointRegions[] = {
 
 char separator = '\0';  // '\0' until first asked for or set
 
+#if defined(_WIN32)
+
+// Windows names its locales otherwise ("de-DE"): a POSIX name is judged by its language.
+char InstalledSeparator(const std::string&) { return '\0'; }
+
+// The separator of the user's regional settings; '\0' when it is neither "." nor ",".
+char UserSeparator() {
+  wchar_t decimal[8] = {};
+  if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, decimal, 8) != 2) return '\0';
+  return (decimal[0] == L'.' || decimal[0] == L',') ? static_cast<char>(decimal[0]) : '\0';
+}
+
+#else
+
 char InstalledSeparator(const std::string& localeName) {
   const locale_t numeric = ::newlocale(LC_NUMERIC_MASK, localeName.c_str(), locale_t{});
   if (numeric == locale_t{}) return '\0';
@@ -39,6 +58,8 @@ char InstalledSeparator(const std::string& localeName) {
   ::freelocale(numeric);
   return found;
 }
+
+#endif
 
 bool Contains(std::span<const std::string_view> table, std::string_view name) {
   return std::find(table.begin(), table.end(), name) != table.end();
@@ -73,6 +94,9 @@ char DecimalSeparatorOfLocale(std::string_view localeName) {
 }
 
 char DecimalSeparator() {
+#if defined(_WIN32)
+  if (separator == '\0') separator = UserSeparator();
+#endif
   if (separator == '\0') separator = DecimalSeparatorOfLocale(EnvironmentLocale());
   return separator;
 }

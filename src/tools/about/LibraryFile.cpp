@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -78,11 +79,41 @@ std::string LoadedFileName() {
 
 #endif
 
+#if defined(_WIN32)
+
+// The fixed file-version block of the file's version resource: major and minor are the
+// high and low halves of its first word, release and build those of the second.
+std::optional<TFileVersion> ReadVersionResource(const std::filesystem::path& file) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+  if (size == 0) return std::nullopt;
+  std::vector<unsigned char> block(size);
+  if (!GetFileVersionInfoW(file.c_str(), 0, size, block.data())) return std::nullopt;
+  VS_FIXEDFILEINFO* info = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&info), &length) || info == nullptr ||
+      length < sizeof(VS_FIXEDFILEINFO)) {
+    return std::nullopt;
+  }
+  return TFileVersion{HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS), HIWORD(info->dwFileVersionLS),
+                      LOWORD(info->dwFileVersionLS)};
+}
+
+#endif
+
 }  // namespace
 
 std::string LibraryFileName() {
   const std::string loaded = LoadedFileName();
   return loaded.empty() ? BuildLibraryName() : loaded;
+}
+
+std::optional<TFileVersion> ReadFileVersion(const std::filesystem::path& file) {
+#if defined(_WIN32)
+  return ReadVersionResource(file);
+#else
+  return ReadElfVersionNote(file);
+#endif
 }
 
 }  // namespace vexa::VexaConfig

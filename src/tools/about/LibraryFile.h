@@ -1,6 +1,11 @@
-// The file name of the library this code was loaded from.
+// The file name of the library this code was loaded from, and the version a library
+// file carries.
 #pragma once
 
+#include "tools/about/ElfVersionNote.h"
+
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace vexa::VexaConfig {
@@ -10,5 +15,9 @@ namespace vexa::VexaConfig {
 // no library file: the name is then the one the library of this build's host version
 // would have, "VexaAI" + "CS6" or "CS5" + "_Starter" + ".so" (".dll" on Windows).
 std::string LibraryFileName();
+
+// The version of a library file: from its version resource on Windows, from its ELF
+// version note elsewhere. nullopt when the file has none or cannot be read.
+std::optional<TFileVersion> ReadFileVersion(const std::filesystem::path& file);
 
 }  // namespace vexa::VexaConfig

@@ -13,10 +13,12 @@
 #include "support/FileFaults.h"
 #include "support/TempSettingsRoot.h"
 
+#if !defined(_WIN32)
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -106,6 +108,7 @@ TEST(WriteFileAtomically, CreatesAndReplacesTheWholeFile) {
   EXPECT_EQ(EntriesOf(root.Root()), std::vector<std::string>{"Config.ini"});
 }
 
+#if !defined(_WIN32)  // POSIX modes
 TEST(WriteFileAtomically, KeepsTheFilesPermissions) {
   testing::TempSettingsRoot root;
   const fs::path file = root.Root() / "Config.ini";
@@ -115,6 +118,7 @@ TEST(WriteFileAtomically, KeepsTheFilesPermissions) {
   ASSERT_TRUE(WriteFileAtomically(file, "b"));
   EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
 }
+#endif
 
 TEST(WriteFileAtomically, FailsWithoutTouchingTheOldFile) {
   testing::TempSettingsRoot root;
@@ -146,7 +150,11 @@ TEST(WriteFileAtomically, AFailureAtAnyStepSaysWhyAndKeepsTheOldFile) {
       {TFileStep::Write, ENOSPC, "No space left on device"},
       {TFileStep::Sync, ENOSPC, "No space left on device"},
       {TFileStep::Sync, EIO, "Input/output error"},
+#if defined(_WIN32)  // no EDQUOT there
+      {TFileStep::Close, ENOSPC, "No space left on device"},
+#else
       {TFileStep::Close, EDQUOT, "Disk quota exceeded"},
+#endif
       {TFileStep::Rename, ENOSPC, "No space left on device"},
   };
   for (const auto& c : cases) {
@@ -205,12 +213,15 @@ TEST(WriteFileAtomically, RemovesOnlyItsOwnStaleTemporaries) {
     if (c.old) fs::last_write_time(root.Root() / c.name, elevenMinutesAgo);
   }
   fs::create_directory(root.Root() / ".Sheet.ini.vexa-folder");  // not a plain file
+#if !defined(_WIN32)  // MinGW's runtime cannot set the time of a folder
   fs::last_write_time(root.Root() / ".Sheet.ini.vexa-folder", elevenMinutesAgo);
+#endif
   ASSERT_TRUE(WriteFileAtomically(root.Root() / "Sheet.ini", "new"));
   for (const auto& c : cases) EXPECT_EQ(fs::exists(root.Root() / c.name), !c.removed) << c.name;
   EXPECT_TRUE(fs::is_directory(root.Root() / ".Sheet.ini.vexa-folder"));
 }
 
+#if !defined(_WIN32)  // fork
 // Whether `fd` becomes readable within `milliseconds`.
 bool Readable(int fd, int milliseconds) {
   pollfd polled{fd, POLLIN, 0};
@@ -255,6 +266,7 @@ TEST(FileLock, AnotherProcessWaitsUntilItIsReleased) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(EntriesOf(root.Root()), std::vector<std::string>{}) << "the lock file goes with the last holder";
 }
+#endif
 
 TEST(FileLock, ALockFileLeftByADeadHolderIsTakenAndRemoved) {
   testing::TempSettingsRoot root;

@@ -12,7 +12,9 @@
 #include "support/FileFaults.h"
 #include "support/TempSettingsRoot.h"
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <cerrno>
 
@@ -495,6 +497,7 @@ TEST_F(IniFileTest, DeferredEditsAreMadeTogetherOnTheFileAsItIsThen) {
   EXPECT_EQ(Text(), "[Main]\nLW=1\n; the shop's note\nLH=6\n\n[Grid]\nGH=50\n");
 }
 
+#if !defined(_WIN32)  // inode numbers
 TEST_F(IniFileTest, WritesThatChangeNothingLeaveTheFileAlone) {
   WriteText("[Main]\nLW=1000\n");
   struct stat before {};
@@ -511,6 +514,7 @@ TEST_F(IniFileTest, WritesThatChangeNothingLeaveTheFileAlone) {
   EXPECT_EQ(after.st_ino, before.st_ino) << "an atomic rewrite would give the file a new inode";
   EXPECT_EQ(Text(), "[Main]\nLW=1000\n");
 }
+#endif
 
 TEST_F(IniFileTest, TwoObjectsOnOneFileSeeEachOthersWrites) {
   TIniFile first(kFileName);

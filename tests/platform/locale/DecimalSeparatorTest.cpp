@@ -55,8 +55,10 @@ TEST(SetDecimalSeparator, TakesOnlyPointAndComma) {
   SetDecimalSeparator(previous);
 }
 
+#if !defined(_WIN32)
 // The separator is read from the environment once per process, so each case runs in a
-// process of its own: the exit code is the separator found.
+// process of its own: the exit code is the separator found. (Windows takes it from the
+// user's regional settings instead.)
 void ExitWithSeparatorOf(const char* lcAll, const char* lcNumeric, const char* lang) {
   const auto set = [](const char* name, const char* value) {
     if (value == nullptr) {
@@ -83,6 +85,7 @@ TEST(DecimalSeparator, TakesTheFirstOfLcAllLcNumericAndLang) {
               ::testing::ExitedWithCode(','), "");
   EXPECT_EXIT(ExitWithSeparatorOf(nullptr, nullptr, nullptr), ::testing::ExitedWithCode('.'), "");
 }
+#endif
 
 }  // namespace
 }  // namespace vexa::locale

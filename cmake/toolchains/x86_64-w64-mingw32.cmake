@@ -1,0 +1,4 @@
+# Cross build for 64-bit Windows with Debian's mingw-w64 (posix threads).
+set(VEXA_MINGW_TARGET x86_64-w64-mingw32)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
