@@ -65,6 +65,49 @@ TEST_F(CutEndToEnd, TheSettingsAreRememberedAndTheSummaryIsInTheJson) {
       << again.Out;
 }
 
+// Every pair of cut contours where the later one lies inside the earlier: a counter cut
+// after the letter around it.
+std::vector<std::pair<std::size_t, std::size_t>> HolesCutAfterTheirContour(const std::vector<TStroke>& strokes,
+                                                                          std::size_t& holes) {
+  std::vector<std::pair<std::size_t, std::size_t>> late;
+  holes = 0;
+  for (std::size_t hole = 0; hole < strokes.size(); ++hole) {
+    for (std::size_t outer = 0; outer < strokes.size(); ++outer) {
+      if (outer == hole || !PointInside(strokes[hole].Points.front(), strokes[outer].Points)) continue;
+      ++holes;
+      if (hole > outer) late.emplace_back(outer, hole);
+    }
+  }
+  return late;
+}
+
+TEST_F(CutEndToEnd, OnRealTypeEveryCounterIsCutBeforeTheLetterAroundIt) {
+  const std::string lettering = folder.Write("lettering.svg", TVexaFolder::Read(kLettering));
+  // The outlines come from the typeface with each counter after its letter, so the
+  // document's own order cuts them late.
+  struct TCase {
+    std::string Order;
+    bool HolesFirst;
+  };
+  for (const TCase& c : {TCase{"2", true}, TCase{"1", true}, TCase{"0", false}}) {
+    SCOPED_TRACE("ecOrder=" + c.Order);
+    const TProgramRun run = folder.Vexa({"cut", lettering, "-o", job, "--set", "ecOrder=" + c.Order});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+    const std::vector<TStroke> strokes = ReadStrokes(TVexaFolder::Read(job));
+    // One stroke for every contour of the drawing: 118 "M"s in its path data.
+    ASSERT_EQ(strokes.size(), 118u);
+    std::size_t holes = 0;
+    const auto late = HolesCutAfterTheirContour(strokes, holes);
+    // The counters of the two lines' a, b, d, e, g, o, p, B, D, O, P, 6 and &.
+    EXPECT_EQ(holes, 36u);
+    if (c.HolesFirst) {
+      for (const auto& [outer, hole] : late) ADD_FAILURE() << "contour " << hole << " inside " << outer << " is cut after it";
+    } else {
+      EXPECT_FALSE(late.empty());
+    }
+  }
+}
+
 TEST_F(CutEndToEnd, WrongUsageAndAnUnwritableFileWriteNothing) {
   struct TCase {
     std::vector<std::string> Arguments;

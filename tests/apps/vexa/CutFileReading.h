@@ -18,6 +18,9 @@ inline const std::string kCutDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg
 </svg>
 )";
 
+// Two lines of real type with their counters (tests/apps/vexa/data/README.md).
+inline const std::string kLettering = std::string(VEXA_SOURCE_DIR) + "/tests/apps/vexa/data/lettering.svg";
+
 inline constexpr double kPlotterStepsPerMm = 40;
 
 using TMmPair = std::pair<double, double>;
@@ -37,6 +40,18 @@ struct TCutFileMoves {
   std::vector<TStroke> Strokes;  // the pen-down runs
   double Travel = 0;             // mm moved pen up, from the origin on
 };
+
+// Whether `p` lies inside the closed polyline `contour` (even-odd rule).
+inline bool PointInside(TMmPair p, const std::vector<TMmPair>& contour) {
+  bool inside = false;
+  if (contour.empty()) return inside;
+  for (std::size_t i = 0, j = contour.size() - 1; i < contour.size(); j = i++) {
+    const auto [xi, yi] = contour[i];
+    const auto [xj, yj] = contour[j];
+    if ((yi > p.second) != (yj > p.second) && p.first < xi + (p.second - yi) * (xj - xi) / (yj - yi)) inside = !inside;
+  }
+  return inside;
+}
 
 inline TCutFileMoves ReadCutFile(const std::string& text) {
   TCutFileMoves moves;
