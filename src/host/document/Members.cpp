@@ -61,8 +61,6 @@ void TMembers::Append(std::shared_ptr<TItem> item) {
   items_.push_back(std::move(item));
 }
 
-void TMembers::Reserve(std::size_t count) { items_.reserve(count); }
-
 void TMembers::Remove(TItem& item) {
   std::size_t index = IndexOf(item);
   std::shared_ptr<TItem> keep = std::move(items_[index]);

@@ -32,8 +32,6 @@ class TMembers {
   // in a container or removed, an item that would end up inside itself, and anything but
   // a path put into a compound path.
   void Append(std::shared_ptr<TItem> item);
-  // Makes room for `count` items in all, for a reader that knows how many will come.
-  void Reserve(std::size_t count);
   // Takes `item` out; it must be in this list.
   void Remove(TItem& item);
   // The 0-based place of `item`, which must be in this list. O(1) unless items were

@@ -32,8 +32,6 @@ class ElementValues {
   // own (absent) one.
   bool IsSvg(const XmlElement& element) const;
   bool IsSvg(const XmlElement& element, std::string_view localName) const;
-  const std::string& SvgNamespace() const { return svgNamespace_; }
-
 
   // A length attribute in user units; `fallback` when missing or not a length.
   double Length(const XmlElement& element, std::string_view name, Axis axis, const Viewport& viewport,
