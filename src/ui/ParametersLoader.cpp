@@ -102,8 +102,7 @@ void LoadSaveParameters(TComponent* Sender, const std::string& INIFileName, cons
     if (!files::DirectoryExists(folder)) MakeDir(folder);
   }
   ini::TIniFile file(INIFileName);
-  const bool load = plLoad_plSave == plLoad;
-  if (load) {
+  if (plLoad_plSave == plLoad) {
     LoadSaveAllControlParameters(Sender, file, Section, true, ProcessCB);
     return;
   }

@@ -51,9 +51,9 @@ std::string ErrorText(int error);
 // or the new file, never a part, whenever the process dies. On failure the old file is
 // untouched and no temporary file is left. The file keeps its permissions; a new one
 // gets rw-r--r--. (On Windows the file takes the permissions its folder hands down, and
-// a read-only file is not replaced: EACCES.) Temporary files of earlier writes of the same file that are older than
-// ten minutes (left by a killed process) are removed first. The outcome is noted for
-// UnwrittenFiles (WriteFailures.h).
+// a read-only file is not replaced: EACCES.) Temporary files of earlier writes of the
+// same file that are older than ten minutes (left by a killed process) are removed
+// first. The outcome is noted for UnwrittenFiles (WriteFailures.h).
 TFileResult WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
 // The whole content of a file; false (errno set) when it cannot be read.

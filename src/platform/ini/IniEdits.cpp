@@ -24,8 +24,8 @@ void InsertLine(std::vector<IniLine>& lines, std::size_t position, std::string t
 
 }  // namespace
 
-std::string TextWithValue(const IniLines& ini, std::string_view section, std::string_view key,
-                          std::string_view valueText) {
+std::optional<std::string> TextWithValue(const IniLines& ini, std::string_view section, std::string_view key,
+                                         std::string_view valueText) {
   std::vector<IniLine> lines = ini.lines;
   const std::string keyLine = std::string(key) + "=" + std::string(valueText);
   const IniSection* found = FindSection(ini, section);
@@ -36,7 +36,9 @@ std::string TextWithValue(const IniLines& ini, std::string_view section, std::st
     InsertLine(lines, lines.size(), "[" + std::string(section) + "]", ini.lineEnding);
     InsertLine(lines, lines.size(), keyLine, ini.lineEnding);
   } else if (const IniLine* existing = FindKey(ini, *found, key)) {
-    lines[IndexOf(ini, *existing)].text = existing->name + "=" + std::string(valueText);
+    std::string text = existing->name + "=" + std::string(valueText);
+    if (text == existing->text) return std::nullopt;
+    lines[IndexOf(ini, *existing)].text = std::move(text);
   } else {
     std::size_t position = found->end;
     while (position > found->header + 1 && lines[position - 1].kind == IniLineKind::Blank) {
@@ -68,11 +70,8 @@ std::optional<std::string> TextWithoutKey(const IniLines& ini, std::string_view 
 
 std::optional<std::string> TextWithEdit(const IniLines& ini, const TIniEdit& edit) {
   switch (edit.Kind) {
-    case TIniEdit::TKind::SetValue: {
-      std::string text = TextWithValue(ini, edit.Section, edit.Key, edit.ValueText);
-      if (text == JoinLines(ini.byteOrderMark, ini.lines)) return std::nullopt;
-      return text;
-    }
+    case TIniEdit::TKind::SetValue:
+      return TextWithValue(ini, edit.Section, edit.Key, edit.ValueText);
     case TIniEdit::TKind::EraseSection:
       return TextWithoutSection(ini, edit.Section);
     case TIniEdit::TKind::DeleteKey:

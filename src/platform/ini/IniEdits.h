@@ -14,9 +14,10 @@ namespace vexa::ini {
 // line of that name is rewritten (the key spelt as in the file); a new key goes after
 // the section's last non-blank line; a new section goes at the end of the file, after
 // one blank line unless the file is empty or already ends with a blank line. Names and
-// the value text are written as given and must be valid in a profile line.
-std::string TextWithValue(const IniLines& ini, std::string_view section, std::string_view key,
-                          std::string_view valueText);
+// the value text are written as given and must be valid in a profile line. nullopt
+// when the key line already reads exactly so.
+std::optional<std::string> TextWithValue(const IniLines& ini, std::string_view section, std::string_view key,
+                                         std::string_view valueText);
 
 // The text without the first section of that name (its header and every line up to the
 // next section header); nullopt when there is no such section.

@@ -6,6 +6,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/ini/IniLines.h"
 #include "platform/ini/NameFolding.h"
+#include "platform/text/Blanks.h"
 
 namespace vexa::PriceFile {
 
@@ -122,10 +123,8 @@ std::vector<CostVars::TPriceItem> ReadPriceFile(const std::string& fileName) {
 }
 
 std::string UsableName(const std::string& typed) {
-  const std::size_t first = typed.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  const std::string name = typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
-  return name.find_first_of("]\r\n") == std::string::npos ? name : "";
+  const std::string_view name = text::TrimBlanks(typed);
+  return name.find_first_of("]\r\n") == std::string_view::npos ? std::string(name) : "";
 }
 
 std::string MergedPriceText(const IniLines& now, const std::vector<TPriceRow>& opened,

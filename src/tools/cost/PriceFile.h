@@ -49,8 +49,9 @@ void SavePriceFile(const std::string& fileName, const std::vector<TPriceRow>& op
 
 // The text of the file `now` after the window's changes (see above):
 // - entries in the window's order, each with the lines of its section on disk (and the
-//   comments right above its header), renamed and re-priced where the window did so; an entry the window kept unchanged but that
-//   is gone from disk stays gone; one that it changed comes back;
+//   comments right above its header), renamed and re-priced where the window did so;
+//   an entry the window kept unchanged but that is gone from disk stays gone; one that
+//   it changed comes back;
 // - sections that are not in `opened` (added by someone else) stay after the section
 //   they followed on disk, unless the window holds an entry of that name;
 // - rows whose names are equal without case share the first one's section and take
