@@ -46,10 +46,6 @@ namespace {
 
 using namespace CollectorForm;
 
-// The tools' settings: six levels at most, control points within sqrt(0.001) mm.
-constexpr std::int32_t kLevel = kDivLevel;
-constexpr double kTolerance = kDivTolerance;
-
 // Jobs are built once per size and kept for the whole run.
 const std::shared_ptr<document::TDocument>& Job(std::int64_t anchors) {
   static std::map<std::int64_t, std::shared_ptr<document::TDocument>> jobs;
@@ -113,7 +109,7 @@ void BM_CollectFlattenArea(benchmark::State& state) {
   double area = 0;
   for (auto _ : state) {
     CollectWithBezierData();
-    CollectShapeDataDivBezier(kLevel, kTolerance);
+    CollectShapeDataDivBezier(kDivLevel, kDivTolerance);
     area = FilledArea();
     benchmark::DoNotOptimize(area);
   }
@@ -125,7 +121,7 @@ BENCHMARK(BM_CollectFlattenArea)->RangeMultiplier(10)->Range(1000, 1000000)->Uni
 void BM_Collect(benchmark::State& state) {
   auto host = OpenAsHost(Job(state.range(0)));
   for (auto _ : state) CollectWithBezierData();
-  CollectShapeDataDivBezier(kLevel, kTolerance);
+  CollectShapeDataDivBezier(kDivLevel, kDivTolerance);
   Finish(state, AnchorCount());
 }
 BENCHMARK(BM_Collect)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)
@@ -136,10 +132,10 @@ BENCHMARK(BM_Collect)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark
 void BM_FlattenArea(benchmark::State& state) {
   auto host = OpenAsHost(Job(state.range(0)));
   CollectWithBezierData();
-  CollectShapeDataDivBezier(kLevel, kTolerance);
+  CollectShapeDataDivBezier(kDivLevel, kDivTolerance);
   const std::int64_t before = AllocationCount();
   for (auto _ : state) {
-    CollectShapeDataDivBezier(kLevel, kTolerance);
+    CollectShapeDataDivBezier(kDivLevel, kDivTolerance);
     double area = FilledArea();
     benchmark::DoNotOptimize(area);
   }
@@ -192,7 +188,7 @@ struct TCurves {
 TCurves FindCurves(const std::shared_ptr<document::TDocument>& job) {
   auto host = OpenAsHost(job);
   CollectWithBezierData();
-  CollectShapeDataDivBezier(kLevel, kTolerance);
+  CollectShapeDataDivBezier(kDivLevel, kDivTolerance);
   TCurves found;
   found.anchors = AnchorCount();
   for (const TOneShapeData& shape : clD.Shape) {
@@ -237,8 +233,8 @@ template <class Pass>
 void TimeCurvePasses(benchmark::State& state, TCurveJob kind, Pass pass) {
   const TCurves* curves = Curves(state, kind);
   if (!curves) return;
-  RecDivMaxLev = kLevel;
-  m_distance_tolerance = kTolerance;
+  RecDivMaxLev = kDivLevel;
+  m_distance_tolerance = kDivTolerance;
   std::int64_t points = 0;
   for (auto _ : state) {
     points = pass(*curves);
@@ -319,7 +315,7 @@ BENCHMARK_CAPTURE(BM_Segments_Flattening, typeset, TCurveJob::Typeset)->Unit(ben
 // AGG's distance tolerance is (0.5 / scale)^2: scale 15.81 gives 0.001 mm^2, the tools'.
 agg::curve4_div AggCurve() {
   agg::curve4_div curve;
-  curve.approximation_scale(0.5 / std::sqrt(kTolerance));
+  curve.approximation_scale(0.5 / std::sqrt(kDivTolerance));
   curve.angle_tolerance(0);
   return curve;
 }
@@ -366,8 +362,8 @@ BENCHMARK_CAPTURE(BM_Segments_AggCurve4Div, typeset, TCurveJob::Typeset)->Unit(b
 void BM_Segments_AgainstAgg(benchmark::State& state, TCurveJob kind) {
   const TCurves* curves = Curves(state, kind);
   if (!curves) return;
-  RecDivMaxLev = kLevel;
-  m_distance_tolerance = kTolerance;
+  RecDivMaxLev = kDivLevel;
+  m_distance_tolerance = kDivTolerance;
   agg::curve4_div curve = AggCurve();
   using TClock = std::chrono::steady_clock;
   auto seconds = [](TClock::duration d) { return std::chrono::duration<double>(d).count(); };
@@ -416,7 +412,7 @@ void BM_TypesetCollectFlattenArea(benchmark::State& state, TTypesetLayout layout
   auto host = OpenAsHost(job);
   for (auto _ : state) {
     CollectWithBezierData();
-    CollectShapeDataDivBezier(kLevel, kTolerance);
+    CollectShapeDataDivBezier(kDivLevel, kDivTolerance);
     double area = FilledArea();
     benchmark::DoNotOptimize(area);
   }
@@ -433,7 +429,7 @@ void BM_MarkOuterContours_OneGroup(benchmark::State& state) {
   if (!job) return;
   auto host = OpenAsHost(job);
   CollectWithBezierData();
-  CollectShapeDataDivBezier(kLevel, kTolerance);
+  CollectShapeDataDivBezier(kDivLevel, kDivTolerance);
   for (auto _ : state) {
     for (TOneShapeData& shape : clD.Shape) MarkOuterContours(shape);
     benchmark::ClobberMemory();

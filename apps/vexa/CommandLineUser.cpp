@@ -18,8 +18,6 @@ namespace vexa::cli {
 
 namespace {
 
-constexpr char16_t kEscape = 27;
-
 // The program's message dialog: a TDialogFm without the input dialog's numeric field.
 bool IsMessageDialog(const widgets::TForm& window) {
   if (window.ClassName() != "TDialogFm") return false;

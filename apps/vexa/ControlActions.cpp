@@ -22,8 +22,6 @@ namespace vexa::cli {
 
 namespace {
 
-constexpr char16_t kEscape = 27;
-
 using widgets::TComponent;
 
 [[noreturn]] void Refuse(const TAction& action, const std::string& why) {

@@ -28,6 +28,9 @@ namespace vexa::cli {
 
 struct TAction;
 
+// The key --key esc presses, as the window receives it.
+inline constexpr char16_t kEscape = 27;
+
 // Whether `window` can take the action: it has a component of the action's name (--key
 // esc: every window can; --select: no window takes it).
 bool WindowTakes(const widgets::TForm& window, const TAction& action);

@@ -54,6 +54,13 @@ usage, or a changed document with nowhere to go.)";
 // The width of the commands' name column in the help.
 constexpr std::size_t kCommandColumn = 18;
 
+// "  NAME" padded to the column (at least one space), then the text.
+std::string HelpLine(std::string_view name, std::string_view text) {
+  std::string line = "  " + std::string(name);
+  line.append(kCommandColumn > line.size() ? kCommandColumn - line.size() : 1, ' ');
+  return line + std::string(text);
+}
+
 // One line per command, "  length (2)      the cut length of ...", with the numbers
 // that repeat its row after its text ("; also 51, 52, 53").
 std::string CommandsParagraph() {
@@ -73,17 +80,13 @@ std::string CommandsParagraph() {
   }
   std::string text = "Commands:";
   for (const TEntry& entry : entries) {
-    std::string line = "  " + entry.Name;
-    line.append(kCommandColumn > line.size() ? kCommandColumn - line.size() : 1, ' ');
-    line += entry.Description;
+    std::string line = HelpLine(entry.Name, entry.Description);
     for (std::size_t i = 0; i < entry.Repeats.size(); ++i) line += (i == 0 ? "; also " : ", ") + entry.Repeats[i];
     text += "\n" + line;
   }
   text += "\n\nCommand-line only (not in the plug-in's menu):";
   for (const TCommandLineOnlyTool& tool : CommandLineOnlyTools()) {
-    std::string line = "  " + std::string(tool.Name);
-    line.append(kCommandColumn > line.size() ? kCommandColumn - line.size() : 1, ' ');
-    text += "\n" + line + std::string(tool.Description);
+    text += "\n" + HelpLine(tool.Name, tool.Description);
   }
   return text;
 }
