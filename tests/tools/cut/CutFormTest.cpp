@@ -113,5 +113,25 @@ TEST_F(CutTool, TheProfilesFileAddsCuttersAndTheFlexcutLengthsFollowTheirBox) {
   }
 }
 
+TEST_F(CutTool, ThePickedProfileIsTheListedOneThoughTheProfilesFileChangesMeanwhile) {
+  root.Write("ini/AI/Cut/Profiles.ini", "[Shop plotter]\nStepsPerMm=100\n");
+  SelectSquare();
+  agent.Then("TCutFm", [this](TForm& window) {
+    TComboBox& profile = Find<TComboBox>(window, "ecProfile");
+    profile.SetItemIndex(profile.Items().Count() - 1);
+    root.Write("ini/AI/Cut/Profiles.ini", "");
+    Click(Find<TButton>(window, "Button2"));
+  });
+  agent.AnswerSave(job);
+  AI_Cut();
+  EXPECT_EQ(agent.PendingSteps(), 0);
+
+  std::ifstream file(job);
+  std::stringstream text;
+  text << file.rdbuf();
+  // 20 mm at the shop plotter's 100 steps per millimetre.
+  EXPECT_NE(text.str().find("PD2000,0,2000,2000,0,2000,0,0;"), std::string::npos) << text.str();
+}
+
 }  // namespace
 }  // namespace vexa::CutForm
