@@ -1,8 +1,6 @@
 // CollectCostData of the CostProcedures unit: the selection into cost items.
 #include <algorithm>
 #include <exception>
-#include <memory>
-#include <optional>
 
 #include "collector/CollectorForm.h"
 #include "dialogs/VexaDialogs.h"
@@ -54,19 +52,20 @@ bool CollectCostData(CostVars::TCostData& Data, CostVars::TParameters& P) {
   }
   P.CDRFileName = clD.FileName;
 
-  std::optional<widgets::TCommandWindow<CostProgressForm::TCostProgressFm>> progress;
-  progress.emplace(CostProgressForm::CostProgressFm);
-  (*progress)->Show();
-  widgets::Application().ProcessMessages();  // the one chance to press "Cancel"
   bool result = false;
-  try {
-    FillCostItems(Data, P);
-    result = !CostProgressForm::StopCollectProcess;
-  } catch (const std::exception&) {
-    result = false;
+  {
+    // The progress window is gone before the lost-objects message shows.
+    const widgets::TCommandWindow<CostProgressForm::TCostProgressFm> progress(CostProgressForm::CostProgressFm);
+    progress->Show();
+    widgets::Application().ProcessMessages();  // the one chance to press "Cancel"
+    try {
+      FillCostItems(Data, P);
+      result = !CostProgressForm::StopCollectProcess;
+    } catch (const std::exception&) {
+      result = false;
+    }
+    progress->Close();
   }
-  (*progress)->Close();
-  progress.reset();
 
   if (clD.NotCurves > 0) {
     VexaDialogs::ShowMessage(TranslateForm::ErrorStrAI[kLostObjects] + " " + locale::IntToStr(clD.NotCurves));

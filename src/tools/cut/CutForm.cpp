@@ -63,10 +63,10 @@ CutJob::TCutOptions OptionsOf(const TCutFm& window) {
 }
 
 CutterProfile::TCutterProfile ProfileOf(const TCutFm& window) {
-  const std::vector<CutterProfile::TCutterProfile> profiles = CutterProfile::AllProfiles(CutVars::ProfilesFileName);
   const int index = window.ecProfile->ItemIndex();
-  return index >= 0 && static_cast<std::size_t>(index) < profiles.size() ? profiles[static_cast<std::size_t>(index)]
-                                                                        : profiles.front();
+  return index >= 0 && static_cast<std::size_t>(index) < window.Profiles.size()
+             ? window.Profiles[static_cast<std::size_t>(index)]
+             : window.Profiles.front();
 }
 
 // Plans and writes the job to the file the user names; tells how it went.
@@ -102,9 +102,8 @@ TCutFm::TCutFm(widgets::TComponent* owner) : TToolWindow(owner) {
 
   Label1 = AddCaption(rows, "Label1", "Cutter", 20);
   ecProfile = AddList(rows, "ecProfile", 20, {});
-  for (const CutterProfile::TCutterProfile& profile : CutterProfile::AllProfiles(CutVars::ProfilesFileName)) {
-    ecProfile->Items().Add(profile.Name);
-  }
+  Profiles = CutterProfile::AllProfiles(CutVars::ProfilesFileName);
+  for (const CutterProfile::TCutterProfile& profile : Profiles) ecProfile->Items().Add(profile.Name);
   ecProfile->SetItemIndex(0);
   Label2 = AddCaption(rows, "Label2", "Cutting order", 48);
   ecOrder = AddList(rows, "ecOrder", 48, {"Document order", "Holes first", "Shortest travel"});

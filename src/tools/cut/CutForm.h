@@ -4,6 +4,9 @@
 // it has no number in the plug-in's command table.
 #pragma once
 
+#include <vector>
+
+#include "tools/cut/CutterProfile.h"
 #include "tools/window/ToolWindow.h"
 
 namespace vexa::widgets {
@@ -57,6 +60,10 @@ class TCutFm : public ToolWindow::TModalToolWindow<TCutFm> {
   widgets::TComboBox* ecUnits;  // "mm", "M", "inch"
   widgets::TButton* Button2;    // OK
   widgets::TButton* Button1;    // Cancel
+
+  // The profiles ecProfile lists, read once with the window, so that the one picked is
+  // the one listed even when the profiles file changes while the window is open.
+  std::vector<CutterProfile::TCutterProfile> Profiles;
 };
 
 // The window while the tool runs; null otherwise.

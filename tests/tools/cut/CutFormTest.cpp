@@ -46,6 +46,14 @@ class CutTool : public testing::GeneratorTest {
     return rows;
   }
 
+  // The cut file as written.
+  std::string JobText() const {
+    std::ifstream file(job);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
   std::string job = (root.Root() / "job.plt").string();
 };
 
@@ -59,12 +67,9 @@ TEST_F(CutTool, OnOkTheFileIsWrittenTheSettingsSavedAndTheSummaryShown) {
   AI_Cut();
   EXPECT_EQ(agent.PendingSteps(), 0);
 
-  std::ifstream file(job);
-  std::stringstream text;
-  text << file.rdbuf();
   // The square, then the border 5 mm round it: the job's box starts at the border.
-  EXPECT_EQ(text.str(), "IN;\nSP1;\nPU200,200;\nPD1000,200,1000,1000,200,1000,200,200;\n"
-                        "PU0,0;\nPD1200,0,1200,1200,0,1200,0,0;\nPU;\nSP0;\n");
+  EXPECT_EQ(JobText(), "IN;\nSP1;\nPU200,200;\nPD1000,200,1000,1000,200,1000,200,200;\n"
+                       "PU0,0;\nPD1200,0,1200,1200,0,1200,0,0;\nPU;\nSP0;\n");
   EXPECT_NE(ReadSettings("ini/AI/Cut/Config.ini").find("ecWeedBorder=1"), std::string::npos);
   // Travel: to the square's corner and from there to the border's, 7.07 mm each.
   EXPECT_EQ(SummaryRows(), (std::vector<std::string>{"Cut file|" + job, "Paths|2", "Cut length|0.200 m",
@@ -111,6 +116,24 @@ TEST_F(CutTool, TheProfilesFileAddsCuttersAndTheFlexcutLengthsFollowTheirBox) {
     EXPECT_EQ(window.ecFlexBridgeLength->Enabled(), checked);
     EXPECT_EQ(window.ecWeedMargin->Enabled(), !checked);
   }
+}
+
+TEST_F(CutTool, ThePickedProfileIsTheListedOneThoughTheProfilesFileChangesMeanwhile) {
+  root.Write("ini/AI/Cut/Profiles.ini", "[Shop plotter]\nStepsPerMm=100\n");
+  SelectSquare();
+  agent.Then("TCutFm", [this](TForm& window) {
+    TComboBox& profile = Find<TComboBox>(window, "ecProfile");
+    profile.SetItemIndex(profile.Items().Count() - 1);
+    root.Write("ini/AI/Cut/Profiles.ini", "");
+    Click(Find<TButton>(window, "Button2"));
+  });
+  agent.AnswerSave(job);
+  AI_Cut();
+  EXPECT_EQ(agent.PendingSteps(), 0);
+
+  // 20 mm at the shop plotter's 100 steps per millimetre.
+  const std::string text = JobText();
+  EXPECT_NE(text.find("PD2000,0,2000,2000,0,2000,0,0;"), std::string::npos) << text;
 }
 
 }  // namespace
