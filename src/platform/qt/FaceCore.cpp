@@ -162,19 +162,13 @@ void TFaceCore::Deliver(const std::function<void()>& action) {
   EndFinishedWaits();
 }
 
-void TFaceCore::WaitModal(widgets::TForm& form) {
-  QEventLoop loop;
-  TWait wait{&form, &loop};
-  waits_.push_back(&wait);
-  RearmClock();
-  if (!failure_ && !Done(wait)) loop.exec();
-  std::erase(waits_, &wait);
-  RethrowFailure();
-}
+void TFaceCore::WaitModal(widgets::TForm& form) { RunUntilDone(&form); }
 
-void TFaceCore::RunWhileWindowsShown() {
+void TFaceCore::RunWhileWindowsShown() { RunUntilDone(nullptr); }
+
+void TFaceCore::RunUntilDone(widgets::TForm* form) {
   QEventLoop loop;
-  TWait wait{nullptr, &loop};
+  TWait wait{form, &loop};
   waits_.push_back(&wait);
   RearmClock();
   if (!failure_ && !Done(wait)) loop.exec();

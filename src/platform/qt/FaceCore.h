@@ -67,6 +67,8 @@ class TFaceCore : public widgets::TChangeObserver {
   void ConnectClipboard();
   void RearmClock();
   void ClockFired();
+  // Runs Qt's event loop until the wait for `form` (null: for every window) is done.
+  void RunUntilDone(widgets::TForm* form);
   bool Done(const TWait& wait) const;
   void EndFinishedWaits();
   // The window's shot in the screenshot folder, when there is one.

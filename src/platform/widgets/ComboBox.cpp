@@ -55,7 +55,7 @@ void TComboBox::DefaultKeyHandling(char16_t key) {
   if (std::optional<std::string> typed = field_.Type(Text(), key)) {
     ApplyTyped(std::move(*typed));
   } else {
-    field_.FlushSelectionNote();  // Ctrl+A
+    field_.FlushSelectionNote();  // Ctrl+A selected all, or the ends were clamped to the text
   }
 }
 

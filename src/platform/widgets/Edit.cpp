@@ -59,7 +59,7 @@ void TEdit::DefaultKeyHandling(char16_t key) {
   if (std::optional<std::string> typed = field_.Type(Text(), key)) {
     ApplyEdit(std::move(*typed));
   } else {
-    field_.FlushSelectionNote();  // Ctrl+A
+    field_.FlushSelectionNote();  // no new text, yet the ends may have been clamped to it
   }
 }
 

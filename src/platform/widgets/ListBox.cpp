@@ -27,9 +27,7 @@ void TListBox::ItemsChanged(TStringsChange change, int index) {
   NotifyChange(*this, {TChange::Items, change, index});
   int selection = itemIndex_;
   FollowChange(selection, change, index);
-  if (selection == itemIndex_) return;
-  itemIndex_ = selection;
-  NotifyChange(*this, {TChange::ItemIndex});
+  SetItemIndex(selection);
 }
 
 bool TCheckListBox::Checked(int index) const { return State(index).Checked; }

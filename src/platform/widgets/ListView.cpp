@@ -111,7 +111,8 @@ TListItem* TListItems::Item(int index) const {
 }
 
 int TListItems::IndexOf(const TListItem* item) const {
-  for (int i = 0; i < Count(); ++i) {
+  // From the end: rows are filled in order, so the row asked about is mostly the last one.
+  for (int i = Count() - 1; i >= 0; --i) {
     if (items_[static_cast<std::size_t>(i)].get() == item) return i;
   }
   return -1;
@@ -133,10 +134,7 @@ void TListItems::NotifyRows(TStringsChange how, int index) {
 
 void TListItems::RowChanged(const TListItem& item) {
   if (!HasChangeObservers()) return;
-  // From the end: rows are filled in order, so the row being filled is the last one.
-  for (int i = Count() - 1; i >= 0; --i) {
-    if (items_[static_cast<std::size_t>(i)].get() == &item) return NotifyRows(TStringsChange::Replaced, i);
-  }
+  if (const int index = IndexOf(&item); index >= 0) NotifyRows(TStringsChange::Replaced, index);
 }
 
 TListView::TListView(TComponent* owner) : TWinControl(owner) {
