@@ -25,7 +25,7 @@ if [ "${1:-}" != --on-the-display ]; then
   trap 'rm -rf -- "$home"' EXIT
   export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
          XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/run LANG=C.UTF-8
-  mkdir -p -m 700 -- "$XDG_RUNTIME_DIR"
+  mkdir -m 700 -- "$XDG_RUNTIME_DIR"
   scripts/install-inkscape.sh >/dev/null
   # Inkscape takes its actions over the session bus once its window is drawn.
   xvfb-run -a -s "-screen 0 ${width}x${height}x24" dbus-run-session -- "$0" --on-the-display
