@@ -298,7 +298,10 @@ class RealWindowsTest(ExtensionTest):
         self.addCleanup(self.display.close)
 
     def run_at_the_windows(self, command, ids, params):
-        environment = extension_environment(self.home, {"DISPLAY": self.display.name})
+        environment = extension_environment(self.home, {
+            "DISPLAY": self.display.name,
+            "LSAN_OPTIONS": "print_suppressions=0:suppressions="
+                            + os.path.join(os.path.dirname(os.path.abspath(__file__)), "system-leaks.supp")})
         process = subprocess.Popen(extension_arguments(command, self.document(RECTS), ids, params),
                                    env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         # Read as the process goes, so that a full pipe never keeps it from ending.
