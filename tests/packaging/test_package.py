@@ -81,6 +81,22 @@ class ZipTest(unittest.TestCase):
             unpack_with_modes(the_zip(), folder)
             self.assertFalse(asks_for_a_loader(os.path.join(folder, "vexa", "vexa")))
 
+    @unittest.skipUnless(os.geteuid() == 0 and shutil.which("chroot"),
+                         "an empty root folder needs chroot, which needs root")
+    def test_packaged_vexa_runs_with_nothing_else_on_the_system(self):
+        # As inside a sandbox that has none of this system's libraries: a root folder
+        # holding only the unpacked zip and a document.
+        with tempfile.TemporaryDirectory() as root:
+            unpack_with_modes(the_zip(), root)
+            shutil.copy(SAMPLE, os.path.join(root, "sign.svg"))
+            os.mkdir(os.path.join(root, "home"))
+            grid = ["/vexa/vexa", "grid", "/sign.svg", "--set", "GC=2", "-o", "/out.svg"]
+            done = subprocess.run([shutil.which("chroot"), root] + grid, capture_output=True,
+                                  text=True, env={"HOME": "/home", "LANG": "C"})
+            self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+            with open(os.path.join(root, "out.svg")) as f:
+                self.assertIn('id="vexa-', f.read())
+
     def test_unpacked_into_a_clean_extensions_folder_the_commands_run(self):
         no_build = {"VEXA_PROGRAM": None, "PATH": "/usr/bin:/bin", "DISPLAY": ":0"}
         for unpack in (unpack_with_modes, unpack_without_modes):
