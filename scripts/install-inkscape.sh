@@ -66,6 +66,11 @@ copy() {  # SOURCE MODE [install's options]
 for inx in packaging/inkscape/*.inx; do copy "$inx" 644; done
 copy packaging/inkscape/vexa_inkscape.py 755
 copy "$vexa" 755 -s  # stripped of its debugging symbols
+# The interactive tools' real windows; vexa hands them to the vexa-gui beside it. It uses
+# the system's Qt libraries, and a build without Qt has none.
+if [ -x "$(dirname -- "$vexa")/vexa-gui" ]; then
+  copy "$(dirname -- "$vexa")/vexa-gui" 755 -s
+fi
 
 # Files of an earlier version that this one no longer has.
 remove_listed_files "${names[@]}"

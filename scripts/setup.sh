@@ -11,6 +11,10 @@ packages=(
   libagg-dev libfreetype-dev fonts-dejavu-core fonts-liberation
   python3 python3-lxml inkscape xvfb xauth libxml2-utils
   qt6-base-dev
+  # the Inkscape extension's tests play the user at the real windows (xdotool);
+  # scripts/inkscape-screenshot.sh drives Inkscape over its session bus and takes a
+  # picture of the X display (xwd, netpbm)
+  xdotool dbus-daemon libglib2.0-bin x11-apps netpbm
   # bench/table.sh: whole-program timings, and Inkscape's Measure Path beside them
   hyperfine time python3-cssselect python3-numpy
   # SVG files of many producers for the corpus test (tests/host/svg/CorpusTest.cpp)

@@ -8,7 +8,10 @@ Inkscape calls this script as
 with the selected objects' ids in selection order and the dialog's parameters, and
 reads the changed document back from standard output. Anything written to standard
 error opens a dialog in Inkscape, so on success it stays empty, except for the tools
-whose result is a report: their windows are printed there.
+whose result is a report when they cannot show their windows: those are printed there.
+
+The interactive tools open Vexa's real windows (vexa --gui) where there is a display and
+a working vexa-gui beside vexa; the document comes back once the user has closed them.
 
 vexa is taken from beside this script (where the installer puts it), else from the
 VEXA_PROGRAM environment variable, else from PATH.
@@ -29,9 +32,23 @@ class LauncherError(Exception):
     pass
 
 
+def runnable(path):
+    """Whether path is a program to run. One unpacked without its modes, as some tools
+    unpack a zip, is made executable for whoever may read it."""
+    if not os.path.isfile(path):
+        return False
+    if not os.access(path, os.X_OK):
+        try:
+            mode = os.stat(path).st_mode
+            os.chmod(path, mode | (mode & 0o444) >> 2)
+        except OSError:
+            return False
+    return os.access(path, os.X_OK)
+
+
 def find_vexa():
     beside = os.path.join(HERE, "vexa")
-    if os.path.isfile(beside) and os.access(beside, os.X_OK):
+    if runnable(beside):
         return beside
     configured = os.environ.get("VEXA_PROGRAM")
     if configured:
@@ -81,11 +98,11 @@ def check_radio(name):
     return set_control(name, 1)
 
 
-# Each tool, by its vexa command: whether its result is a report to show, the Inkscape
+# Each tool, by its vexa command: whether the user works its windows, the Inkscape
 # parameters its .inx offers, and the actions that work its window as the user would.
 class Tool:
-    def __init__(self, reports=False, params=(), actions=None):
-        self.reports = reports
+    def __init__(self, interactive=False, params=(), actions=None):
+        self.interactive = interactive
         self.params = params
         self.actions = actions or (lambda params: [])
 
@@ -139,20 +156,20 @@ def replace_actions(p):
 
 
 TOOLS = {
-    "length": Tool(reports=True),
-    "area": Tool(reports=True),
-    "cost": Tool(reports=True),
-    "align": Tool(reports=True,
+    "length": Tool(interactive=True),
+    "area": Tool(interactive=True),
+    "cost": Tool(interactive=True),
+    "align": Tool(interactive=True,
                   params=[choice("tab", "align", "distribute"),
                           choice("button", *[str(n) for n in range(1, 34)]),
                           choice("direction", "horizontal", "vertical"),
                           number("T_PanelDistrOffset")],
                   actions=align_actions),
-    "setsize": Tool(reports=True,
+    "setsize": Tool(interactive=True,
                     params=[choice("dimension", "width", "height", "both"),
                             choice("size", "maximum", "minimum")],
                     actions=setsize_actions),
-    "replace": Tool(reports=True, actions=replace_actions),
+    "replace": Tool(interactive=True, actions=replace_actions),
     "bbox": Tool(params=[number("VexaNumericEdit1")],
                  actions=lambda p: set_numbers(p, "VexaNumericEdit1")),
     "weeding": Tool(params=[choice("Method", "0", "1", "2"), number("LW"), number("LH"),
@@ -163,7 +180,7 @@ TOOLS = {
     "cropmarks": Tool(params=[choice("Method", "0", "1")] +
                              [number(n) for n in ("PL", "PR", "PB", "PT", "PW", "PH")],
                       actions=cropmarks_actions),
-    "about": Tool(reports=True),
+    "about": Tool(),
 }
 
 
@@ -184,10 +201,25 @@ def parse_arguments(argv):
     return command, tool, parser.parse_args(argv)
 
 
-def real_windows_available():
-    """Hook for vexa's real windows (--gui), which the reporting tools are to open in
-    place of their printed report when a display is there. vexa has no --gui yet."""
-    return False
+def gui_program(vexa):
+    """vexa-gui, to which vexa hands its runs in real windows: beside vexa itself."""
+    return os.path.join(os.path.dirname(os.path.realpath(vexa)), "vexa-gui")
+
+
+def real_windows_available(vexa):
+    """Whether the windows can be shown: a display, and a vexa-gui that starts (its Qt
+    libraries are there, as they are not inside a Flatpak or Snap sandbox)."""
+    if not (os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY")):
+        return False
+    gui = gui_program(vexa)
+    if not runnable(gui):
+        return False
+    try:
+        done = subprocess.run([gui, "--version"], stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    except (OSError, subprocess.TimeoutExpired):
+        return False
+    return done.returncode == 0
 
 
 def selection(ids):
@@ -209,10 +241,33 @@ def vexa_arguments(command, tool, params, output):
     arguments = [command, params.document, "-o", output]
     if params.ids:
         arguments += ["--select", selection(params.ids)]
-    arguments += tool.actions(params)
-    if tool.reports and real_windows_available():
-        arguments.append("--gui")
-    return arguments
+    return arguments + tool.actions(params)
+
+
+def run_vexa(vexa, arguments):
+    """vexa's exit status and what it wrote: one stream keeps its messages where they
+    came among the printed windows."""
+    try:
+        done = subprocess.run([vexa] + arguments, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    except OSError as e:
+        raise LauncherError("cannot run %s: %s" % (vexa, e.strerror)) from None
+    return done.returncode, done.stdout
+
+
+def run_in_windows_or_as_text(vexa, tool, arguments, output):
+    """Runs the tool in its windows when they can be shown, else as a printed report.
+    When Qt finds no display it can use, vexa-gui is killed before any window opens and
+    writes no document; the run is then made again without windows."""
+    if tool.interactive and real_windows_available(vexa):
+        status, shown = run_vexa(vexa, arguments + ["--gui"])
+        if status >= 0 or os.path.exists(output):
+            return status, shown
+        note = ("Vexa's windows could not be opened here (vexa-gui ended by signal %d); "
+                "the report follows as text.\n" % -status)
+        status, shown = run_vexa(vexa, arguments)
+        return status, note.encode() + shown
+    return run_vexa(vexa, arguments)
 
 
 def run(argv):
@@ -221,15 +276,10 @@ def run(argv):
     with tempfile.TemporaryDirectory(prefix="vexa-inkscape-") as folder:
         output = os.path.join(folder, "document.svg")
         arguments = vexa_arguments(command, tool, params, output)
-        try:
-            # One stream keeps vexa's messages where they came among the windows.
-            done = subprocess.run([vexa] + arguments, stdin=subprocess.DEVNULL,
-                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        except OSError as e:
-            raise LauncherError("cannot run %s: %s" % (vexa, e.strerror)) from None
-        sys.stderr.buffer.write(done.stdout)
-        if done.returncode != 0:
-            return done.returncode
+        status, shown = run_in_windows_or_as_text(vexa, tool, arguments, output)
+        sys.stderr.buffer.write(shown)
+        if status != 0:
+            return status if status > 0 else 1
         # About leaves the document alone; Inkscape still reads one back.
         result = params.document if command == "about" else output
         with open(result, "rb") as document:

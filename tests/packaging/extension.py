@@ -2,9 +2,11 @@
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ElementTree
 
 SOURCE_DIR = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -51,11 +53,14 @@ class Home:
         self._folder.cleanup()
 
 
-def run_extension(command, document, ids=(), params=(), home=None, env=None, launcher=LAUNCHER):
-    """The launcher as Inkscape runs it: the ids, then the .inx's parameters in order,
-    then the document file. params is a sequence of (name, value)."""
+def extension_arguments(command, document, ids=(), params=(), launcher=LAUNCHER):
+    """The launcher's command line as Inkscape makes it: the ids, then the .inx's
+    parameters in order, then the document file. params is a sequence of (name, value)."""
     arguments = [sys.executable, launcher] + ["--id=" + id for id in ids]
-    arguments += ["--command=" + command] + ["--%s=%s" % p for p in params] + [document]
+    return arguments + ["--command=" + command] + ["--%s=%s" % p for p in params] + [document]
+
+
+def extension_environment(home=None, env=None):
     environment = {"PATH": os.environ.get("PATH", ""), "LANG": "C",
                    "VEXA_PROGRAM": vexa_program()}
     for sanitizer in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
@@ -64,9 +69,60 @@ def run_extension(command, document, ids=(), params=(), home=None, env=None, lau
     if home is not None:
         environment["HOME"] = home.path
     environment.update(env or {})
-    environment = {k: v for k, v in environment.items() if v is not None}
-    done = subprocess.run(arguments, capture_output=True, env=environment, timeout=120)
+    return {k: v for k, v in environment.items() if v is not None}
+
+
+def run_extension(command, document, ids=(), params=(), home=None, env=None, launcher=LAUNCHER):
+    """The launcher run as Inkscape runs it, with no display unless env names one."""
+    done = subprocess.run(extension_arguments(command, document, ids, params, launcher),
+                          capture_output=True, env=extension_environment(home, env), timeout=120)
     return Result(done.returncode, done.stdout, done.stderr.decode("utf-8", "replace"))
+
+
+def gui_program():
+    """vexa-gui beside the vexa under test, or None in a build without the Qt face."""
+    path = os.path.join(os.path.dirname(os.path.realpath(vexa_program())), "vexa-gui")
+    return path if os.access(path, os.X_OK) else None
+
+
+class Display:
+    """An X display of its own (Xvfb), on which a test plays the user at the windows."""
+
+    MISSING = [program for program in ("Xvfb", "xdotool") if not shutil.which(program)]
+
+    def __init__(self):
+        read, write = os.pipe()
+        self._server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp",
+                                         "-screen", "0", "1280x1024x24"],
+                                        pass_fds=[write], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as number:
+            self.name = ":" + number.readline().strip()
+
+    def xdotool(self, *arguments):
+        done = subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
+                              env={"DISPLAY": self.name, "PATH": os.environ.get("PATH", "")})
+        return done.stdout.split("\n")[:-1] if done.returncode == 0 else []
+
+    def close_windows_while(self, process, timeout=120):
+        """Closes each window that opens with Escape, as a user done with it would, until
+        process ends; the names of the windows seen, in the order they were closed."""
+        seen = []
+        deadline = time.monotonic() + timeout
+        while process.poll() is None:
+            if time.monotonic() > deadline:
+                process.kill()
+                raise AssertionError("the windows stayed open; seen: %s" % seen)
+            for window in self.xdotool("search", "--onlyvisible", "--name", "."):
+                seen += self.xdotool("getwindowname", window)
+                self.xdotool("windowfocus", "--sync", window, "key", "Escape")
+            time.sleep(0.2)
+        return seen
+
+    def close(self):
+        self._server.terminate()
+        self._server.wait()
 
 
 def write_document(folder, name, text):

@@ -46,14 +46,22 @@ def run(arguments, environment, timeout):
                           "inkscape and xvfb)" % " and ".join(MISSING))
 class InkscapeTest(unittest.TestCase):
     @classmethod
-    def setUpClass(cls):
-        cls.home = tempfile.mkdtemp(prefix="vexa-inkscape-test-")
-        cls.environment = private_environment(cls.home)
+    def install(cls):
+        """Puts the extension into the Inkscape folders of cls.environment."""
         status, output = run([os.path.join(SOURCE_DIR, "scripts", "install-inkscape.sh")],
                              cls.environment, timeout=600)
         if status != 0:
-            shutil.rmtree(cls.home)
             raise AssertionError("install-inkscape.sh failed:\n" + output)
+
+    @classmethod
+    def setUpClass(cls):
+        cls.home = tempfile.mkdtemp(prefix="vexa-inkscape-test-")
+        cls.environment = private_environment(cls.home)
+        try:
+            cls.install()
+        except BaseException:
+            shutil.rmtree(cls.home)
+            raise
 
     @classmethod
     def tearDownClass(cls):

@@ -6,7 +6,7 @@ import subprocess
 import tempfile
 import unittest
 
-from extension import PACKAGE_DIR, SOURCE_DIR
+from extension import PACKAGE_DIR, SOURCE_DIR, gui_program
 
 SCRIPT = os.path.join(SOURCE_DIR, "scripts", "install-inkscape.sh")
 NO_INKSCAPE = "Inkscape cannot be run: inkscape is not installed (scripts/setup.sh installs it)"
@@ -50,10 +50,13 @@ class InstallTest(unittest.TestCase):
         self.install_ok()
         self.assertTrue(self.target.startswith(self.home + os.sep), self.target)
         installed = sorted(os.listdir(self.target))
-        self.assertEqual(installed, sorted(self.packaged_files() + ["vexa", "installed-files.txt"]))
-        vexa = os.path.join(self.target, "vexa")
-        version = subprocess.run([vexa, "--version"], capture_output=True, text=True)
-        self.assertTrue(version.stdout.startswith("vexa "), version.stdout + version.stderr)
+        programs = ["vexa", "vexa-gui"] if gui_program() else ["vexa"]
+        self.assertEqual(installed, sorted(self.packaged_files() + programs + ["installed-files.txt"]))
+        for program in programs:
+            with self.subTest(program):
+                version = subprocess.run([os.path.join(self.target, program), "--version"],
+                                         capture_output=True, text=True)
+                self.assertTrue(version.stdout.startswith("vexa "), version.stdout + version.stderr)
 
     def test_second_run_updates_and_drops_what_the_new_version_lacks(self):
         self.install_ok()

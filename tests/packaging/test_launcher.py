@@ -4,11 +4,14 @@ import os
 import re
 import shutil
 import stat
+import subprocess
 import tempfile
+import threading
 import unittest
 
-from extension import (Home, LAUNCHER, SAMPLE, bounds, page, report_value, run_extension,
-                       subpaths, transformed_rect, write_document)
+from extension import (Display, Home, LAUNCHER, SAMPLE, Result, bounds, extension_arguments,
+                       extension_environment, gui_program, page, report_value, run_extension,
+                       subpaths, transformed_rect, vexa_program, write_document)
 
 # Three rectangles on a 300 x 300 mm page, one user unit a millimetre.
 RECTS = page("300mm", "300mm", "0 0 300 300",
@@ -266,6 +269,91 @@ class AboutAndFailuresTest(ExtensionTest):
                                home=self.home)
         self.assertEqual(result.status, 1)
         self.assertIn("vexa was not found", result.report)
+
+
+ALIGN_CENTRES = [("tab", "align"), ("button", "13"), ("direction", "horizontal"),
+                 ("T_PanelDistrOffset", "0")]
+
+# The interactive tools, each with a selection and the parameters Inkscape passes.
+INTERACTIVE = [
+    ("length", ["a"], []),
+    ("area", ["a", "b"], []),
+    ("cost", ["a"], []),
+    ("align", ["a", "b"], ALIGN_CENTRES),
+    ("setsize", ["a", "b"], [("dimension", "width"), ("size", "maximum")]),
+    ("replace", ["a", "b"], []),
+]
+
+
+@unittest.skipUnless(gui_program() and not Display.MISSING,
+                     "real windows cannot be shown: needs vexa-gui (a build with Qt) and %s"
+                     % " and ".join(Display.MISSING or ["Xvfb", "xdotool"]))
+class RealWindowsTest(ExtensionTest):
+    """With a display, the interactive tools open Vexa's windows on it and hand the
+    document back once the user has closed them."""
+
+    def setUp(self):
+        super().setUp()
+        self.display = Display()
+        self.addCleanup(self.display.close)
+
+    def run_at_the_windows(self, command, ids, params):
+        environment = extension_environment(self.home, {
+            "DISPLAY": self.display.name,
+            "LSAN_OPTIONS": "print_suppressions=0:suppressions="
+                            + os.path.join(os.path.dirname(os.path.abspath(__file__)), "system-leaks.supp")})
+        process = subprocess.Popen(extension_arguments(command, self.document(RECTS), ids, params),
+                                   env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        # Read as the process goes, so that a full pipe never keeps it from ending.
+        output = {}
+        reader = threading.Thread(
+            target=lambda: output.update(zip(("out", "err"), process.communicate())))
+        reader.start()
+        seen = self.display.close_windows_while(process)
+        reader.join()
+        return Result(process.returncode, output["out"], output["err"].decode("utf-8", "replace")), seen
+
+    def test_each_interactive_tool_opens_its_window_and_returns_the_document(self):
+        for command, ids, params in INTERACTIVE:
+            with self.subTest(command):
+                result, seen = self.run_at_the_windows(command, ids, params)
+                self.assertEqual(result.status, 0, result.report)
+                self.assertIn("Vexa", seen)
+                # Nothing printed: the report was in the window, and Inkscape opens no dialog.
+                self.assertEqual(result.report, "")
+                self.assertEqual(result.root().get("viewBox"), "0 0 300 300")
+
+    def test_actions_are_done_in_the_window_before_the_user_gets_it(self):
+        result, _ = self.run_at_the_windows("align", ["a", "b"], ALIGN_CENTRES)
+        still, moved = transformed_rect(result.element("a")), transformed_rect(result.element("b"))
+        for i in (0, 1):
+            self.assertAlmostEqual((moved[i] + moved[i + 2]) / 2, (still[i] + still[i + 2]) / 2, places=3)
+
+
+class TextReportFallbackTest(ExtensionTest):
+    """Where the windows cannot be shown, the report comes as text on standard error."""
+
+    def test_report_as_text_without_a_usable_display_or_vexa_gui(self):
+        document = self.document(RECTS)
+        alone = os.path.join(self.folder, "alone")
+        os.makedirs(alone)
+        static_only = shutil.copy(vexa_program(), os.path.join(alone, "vexa"))  # as in the zip
+        cases = [
+            ("no display", {"DISPLAY": None, "WAYLAND_DISPLAY": None}, None),
+            ("no vexa-gui beside vexa", {"DISPLAY": ":0", "VEXA_PROGRAM": static_only}, None),
+        ]
+        if gui_program():
+            # Qt cannot reach the display, and vexa-gui ends before any window opens.
+            cases.append(("a display that is not there", {"DISPLAY": "unix:/nonexistent/socket"},
+                          "Vexa's windows could not be opened here"))
+        for name, env, note in cases:
+            with self.subTest(name):
+                result = self.run_ok("length", document, ids=["a"], env=env)
+                self.assertIn('== TeLengthFm "Vexa"', result.report)
+                self.assertAlmostEqual(report_value(result.report, "VexaNumericEdit1"), 300, places=3)
+                if note:
+                    self.assertTrue(result.report.startswith(note), result.report)
+                self.assertEqual(result.element("a").get("width"), "100")
 
 
 class FindingVexaTest(unittest.TestCase):
