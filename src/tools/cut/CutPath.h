@@ -48,5 +48,7 @@ bool RingContains(const std::vector<TCutPoint>& ring, TCutPoint point);
 // Whether every point of `inner` lies inside the closed path `outer` (tested at its
 // first point and its box, which is enough for contours that do not cross).
 bool PathInside(const TCutPath& inner, const TCutPath& outer);
+// The same with both boxes already known.
+bool PathInside(const TCutPath& inner, const TCutBox& innerBox, const TCutPath& outer, const TCutBox& outerBox);
 
 }  // namespace vexa::CutPath
