@@ -78,7 +78,9 @@ std::vector<std::vector<std::size_t>> PathsAround(const std::vector<TCutPath>& p
   }
   for (std::size_t inner = 0; inner < paths.size(); ++inner) {
     if (paths[inner].Points.empty()) continue;
-    const auto inside = [&](std::size_t a, std::size_t b) { return CutPath::PathInside(paths[a], boxes[a], paths[b], boxes[b]); };
+    const auto inside = [&](std::size_t a, std::size_t b) {
+      return CutPath::PathInside(paths[a], boxes[a], paths[b], boxes[b]);
+    };
     contours.ForContoursAt(paths[inner].Points.front(), [&](std::size_t outer) {
       if (outer == inner || !inside(inner, outer)) return;
       if (inner < outer && inside(outer, inner)) return;

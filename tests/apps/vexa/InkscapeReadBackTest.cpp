@@ -186,7 +186,8 @@ TEST_F(InkscapeReadBack, OnRealTypePenUpTravelIsAtMostHalfOfInkscapesOwnExportWi
   const std::optional<TTravels> travels = Travels(folder.Write("lettering.svg", TVexaFolder::Read(kLettering)));
   if (!travels) GTEST_SKIP() << "Inkscape's HPGL export did not run";
   EXPECT_GT(travels->Ours, 0);
-  EXPECT_LE(travels->Ours, 0.5 * travels->Theirs) << "ours " << travels->Ours << " mm, Inkscape's " << travels->Theirs << " mm";
+  EXPECT_LE(travels->Ours, 0.5 * travels->Theirs)
+      << "ours " << travels->Ours << " mm, Inkscape's " << travels->Theirs << " mm";
   std::size_t holes = 0;
   for (const auto& [outer, hole] : HolesCutAfterTheirContour(travels->OurStrokes, holes)) {
     ADD_FAILURE() << "contour " << hole << " inside " << outer << " is cut after it";
