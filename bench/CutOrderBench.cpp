@@ -1,4 +1,4 @@
-// The cutting order of lettering jobs of 10,000 and 100,000 paths: rows of letter-like
+// The cutting order of lettering jobs of 1,000, 10,000 and 100,000 paths: rows of letter-like
 // rings, every other letter with a counter inside, drawn in a shuffled order so that the
 // order has real work to do.
 //   BM_CutOrder/<paths>/<order>   order 1: holes first, 2: shortest travel
@@ -69,7 +69,7 @@ void BM_CutOrder(benchmark::State& state) {
   state.counters["document_m"] = CutOrder::TravelLength(paths, {0, 0}) / 1000;
 }
 BENCHMARK(BM_CutOrder)
-    ->ArgsProduct({{10'000, 100'000}, {1, 2}})
+    ->ArgsProduct({{1'000, 10'000, 100'000}, {1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -43,11 +43,14 @@ TCutTour NearestTour(const std::vector<TCutPath>& paths, const std::vector<TCutB
 
   TCutBox extent = CutPath::BoxOf({start});
   for (const TCutBox& box : boxes) extent = CutPath::BoxOf({{box.Left, box.Bottom}, {box.Right, box.Top}}, extent);
-  TCutGrid ready(extent, count, count);
+  // An open path stands in the grid at both its ends, where alone it can be entered; a
+  // closed one at its box's middle, or, when it reaches far, in a list looked at always.
+  TCutGrid ready(extent, count, 2 * count);
   const double wideReach = kWideInCells * ready.Cell();
-  double slack = 0;  // how far a path in the grid reaches beyond its box's middle
+  double slack = 0;  // how far a closed path in the grid reaches beyond its box's middle
   std::vector<bool> wide(count, false);
   for (std::size_t i = 0; i < count; ++i) {
+    if (!paths[i].Closed) continue;
     wide[i] = HalfDiagonal(boxes[i]) > wideReach;
     if (!wide[i]) slack = std::max(slack, HalfDiagonal(boxes[i]));
   }
@@ -55,8 +58,19 @@ TCutTour NearestTour(const std::vector<TCutPath>& paths, const std::vector<TCutB
   const auto makeReady = [&](std::size_t i) {
     if (wide[i]) {
       readyWide.insert(std::lower_bound(readyWide.begin(), readyWide.end(), i), i);
+    } else if (paths[i].Closed) {
+      ready.Insert(2 * i, MiddleOf(boxes[i]));
     } else {
-      ready.Insert(i, MiddleOf(boxes[i]));
+      ready.Insert(2 * i, paths[i].Points.front());
+      ready.Insert(2 * i + 1, paths[i].Points.back());
+    }
+  };
+  const auto notReady = [&](std::size_t i) {
+    if (wide[i]) {
+      readyWide.erase(std::remove(readyWide.begin(), readyWide.end(), i), readyWide.end());
+    } else {
+      ready.Erase(2 * i);
+      ready.Erase(2 * i + 1);
     }
   };
   for (std::size_t i = 0; i < count; ++i) {
@@ -78,8 +92,8 @@ TCutTour NearestTour(const std::vector<TCutPath>& paths, const std::vector<TCutB
       }
     };
     for (std::size_t i : readyWide) consider(i);
-    ready.Search(at, slack, [&](std::size_t i) {
-      consider(i);
+    ready.Search(at, slack, [&](std::size_t id) {
+      consider(id / 2);
       return pickEntry.Travel;
     });
     if (pick == count) {
@@ -96,11 +110,7 @@ TCutTour NearestTour(const std::vector<TCutPath>& paths, const std::vector<TCutB
       }
     }
     cut[pick] = true;
-    if (wide[pick]) {
-      readyWide.erase(std::remove(readyWide.begin(), readyWide.end(), pick), readyWide.end());
-    } else {
-      ready.Erase(pick);
-    }
+    notReady(pick);
     for (std::size_t outer : around[pick]) {
       if (waiting[outer] > 0 && --waiting[outer] == 0 && !cut[outer]) makeReady(outer);
     }

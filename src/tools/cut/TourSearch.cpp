@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 #include "tools/cut/CutGrid.h"
 #include "tools/cut/NearestTour.h"
@@ -21,6 +23,12 @@ constexpr std::size_t kMostInBlock = 8;     // paths inside a letter's outline, 
 constexpr std::size_t kFarthestMove = 1000; // places along the order a move may reach
 constexpr int kMostPasses = 10;             // rounds of tries, each ended by choosing entries again
 constexpr std::size_t kMostTriesPerPath = 20;
+// Each shake costs a walk along the whole order: a job gets this many paths' worth of
+// them, at most kMostShakes, so that a large job is barely shaken.
+constexpr std::size_t kShakeWork = 500'000;
+constexpr std::size_t kMostShakes = 500;
+constexpr std::size_t kLongestShaken = 24;      // paths in each swapped stretch
+constexpr std::uint64_t kShakeSeed = 20261224;  // the same job always gets the same order
 constexpr double kLeastGain = 1e-9;         // mm; less is rounding, not a shorter tour
 
 class TTourSearch {
@@ -39,31 +47,90 @@ class TTourSearch {
   }
 
   // Every path is tried in turn; a path whose neighbours in the order changed is tried
-  // again, until nothing shortens the travel or the tries run out.
+  // again, until nothing shortens the travel or the tries run out. The job is then
+  // shaken out of where the moves got stuck: two short stretches swapped, the moves tried
+  // round them, and the result kept when it travels less.
   void Run() {
     for (int pass = 0; pass < kMostPasses; ++pass) {
-      for (std::size_t k = 0; k < Size(); ++k) Queue(order_[k]);  // along the order: near in memory use too
-      std::size_t tries = kMostTriesPerPath * Size();
-      bool moved = false;
-      while (!queue_.empty() && tries-- > 0) {
-        const std::size_t p = queue_.front();
-        queue_.pop_front();
-        queued_[p] = false;
-        if (TryMovesAt(p)) {
-          Queue(p);
-          moved = true;
-        }
-      }
-      while (!queue_.empty()) {
-        queued_[queue_.front()] = false;
-        queue_.pop_front();
-      }
+      for (std::size_t p = 0; p < Size(); ++p) Queue(p);
+      const bool moved = TryQueued(kMostTriesPerPath * Size());
       // New entries only open new moves when the last round still found some.
       if (!ChooseEntriesAgain() || !moved) break;
+    }
+    if (Size() < 8) return;
+    std::mt19937_64 random(kShakeSeed);
+    double best = Travel();
+    TState kept = State();
+    const std::size_t shakes = std::min(kMostShakes, kShakeWork / Size());
+    for (std::size_t shake = 0; shake < shakes; ++shake) {
+      if (!SwapStretches(random)) continue;
+      TryQueued(kMostTriesPerPath * Size());
+      ChooseEntriesAgain();
+      const double travel = Travel();
+      if (travel + kLeastGain < best) {
+        best = travel;
+        kept = State();
+      } else {
+        Restore(kept);
+      }
     }
   }
 
  private:
+  // Tries the queued paths, at most `tries` of them; whether a move was made.
+  bool TryQueued(std::size_t tries) {
+    bool moved = false;
+    while (!queue_.empty() && tries-- > 0) {
+      const std::size_t p = queue_.front();
+      queue_.pop_front();
+      queued_[p] = false;
+      if (TryMovesAt(p)) {
+        Queue(p);
+        moved = true;
+      }
+    }
+    while (!queue_.empty()) {
+      queued_[queue_.front()] = false;
+      queue_.pop_front();
+    }
+    return moved;
+  }
+
+  double Travel() const {
+    double travel = 0;
+    for (std::size_t k = 0; k < Size(); ++k) travel += Gap(Before(k), In(k));
+    return travel;
+  }
+
+  struct TState {
+    std::vector<std::size_t> Order, Entry;
+  };
+  TState State() const { return {order_, entry_}; }
+  void Restore(const TState& state) {
+    order_ = state.Order;
+    for (std::size_t k = 0; k < Size(); ++k) place_[order_[k]] = k;
+    for (std::size_t p = 0; p < Size(); ++p) SetEntry(p, state.Entry[p]);
+  }
+
+  // Two short stretches that follow each other change places (a double bridge), unless a
+  // path of the first lies inside one of the second; the paths at the seams are queued.
+  bool SwapStretches(std::mt19937_64& random) {
+    const std::size_t first = static_cast<std::size_t>(random() % (Size() - 2));
+    const std::size_t split = std::min(first + 1 + static_cast<std::size_t>(random() % kLongestShaken), Size() - 1);
+    const std::size_t end = std::min(split + 1 + static_cast<std::size_t>(random() % kLongestShaken), Size());
+    for (std::size_t k = first; k < split; ++k) {
+      if (ContourAroundWithin(k, split, end - 1)) return false;
+    }
+    std::rotate(order_.begin() + static_cast<std::ptrdiff_t>(first), order_.begin() + static_cast<std::ptrdiff_t>(split),
+                order_.begin() + static_cast<std::ptrdiff_t>(end));
+    for (std::size_t k = first; k < end; ++k) place_[order_[k]] = k;
+    const std::size_t seam = first + (end - split);
+    Changed(first, first);
+    Changed(seam, seam);
+    Changed(end - 1, end - 1);
+    return true;
+  }
+
   bool TryMovesAt(std::size_t p) {
     for (std::size_t run = 1; run <= kLongestRun; ++run) {
       if (TryMoveRun(place_[p], run)) return true;

@@ -115,9 +115,14 @@ TEST(TourSearch, NeverLengthensTheNearestNextTourNorCutsAContourBeforeWhatLiesIn
     TCutTour tour = NearestTour(job.Paths, job.Boxes, job.Around, start);
     ASSERT_TRUE(job.Keeps(tour));
     const double nearestNext = job.Travel(tour, start);
+    TCutTour again = tour;
     ShortenTour(job.Paths, job.Boxes, job.Around, start, tour);
     EXPECT_TRUE(job.Keeps(tour));
     EXPECT_LE(job.Travel(tour, start), nearestNext);
+    // The same job always gets the same order.
+    ShortenTour(job.Paths, job.Boxes, job.Around, start, again);
+    EXPECT_EQ(again.Order, tour.Order);
+    EXPECT_EQ(again.Entry, tour.Entry);
     if (c.Border) {
       EXPECT_EQ(job.Boxes[tour.Order.back()].Left, -1 - 3);  // the border, last
     }
