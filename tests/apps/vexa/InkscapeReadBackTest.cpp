@@ -180,8 +180,8 @@ TEST_F(InkscapeReadBack, PenUpTravelIsAtMostHalfOfInkscapesOwnExport) {
   EXPECT_LE(travels->Ours, 0.5 * travels->Theirs) << "ours " << travels->Ours << " mm, Inkscape's " << travels->Theirs << " mm";
 }
 
-// Two lines of type leave little to gain: the knife has to go along both lines whatever
-// the order, and half of Inkscape's export is not far above that.
+// Whatever the order, the knife goes the length of both lines of type (0.55 m and
+// 0.45 m): half of Inkscape's export (2.280 m) leaves little to spare.
 TEST_F(InkscapeReadBack, OnRealTypePenUpTravelIsAtMostHalfOfInkscapesOwnExportWithEveryCounterFirst) {
   const std::optional<TTravels> travels = Travels(folder.Write("lettering.svg", TVexaFolder::Read(kLettering)));
   if (!travels) GTEST_SKIP() << "Inkscape's HPGL export did not run";
