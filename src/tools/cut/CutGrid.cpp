@@ -16,7 +16,9 @@ constexpr std::int64_t kMostCellsAlong = 4096;
 
 TCutGrid::TCutGrid(const CutPath::TCutBox& extent, std::size_t expected, std::size_t ids)
     : cellOf_(ids, kAbsent), slotOf_(ids, kAbsent), allSlotOf_(ids, kAbsent) {
-  const bool empty = !(extent.Left <= extent.Right && extent.Bottom <= extent.Top);
+  // An extent beyond what doubles can measure gets a single cell: slow, never wrong.
+  const bool empty = !(extent.Left <= extent.Right && extent.Bottom <= extent.Top) ||
+                     !std::isfinite(extent.Right - extent.Left) || !std::isfinite(extent.Top - extent.Bottom);
   left_ = empty ? 0 : extent.Left;
   bottom_ = empty ? 0 : extent.Bottom;
   const double width = empty ? 0 : extent.Right - extent.Left;
@@ -24,6 +26,7 @@ TCutGrid::TCutGrid(const CutPath::TCutBox& extent, std::size_t expected, std::si
   const double area = std::max(width * height, 1e-12);
   cell_ = std::max({std::sqrt(area / (kCellsPerPoint * static_cast<double>(std::max<std::size_t>(expected, 1)))),
                     width / kMostCellsAlong, height / kMostCellsAlong, 1e-6});
+  if (!std::isfinite(cell_)) cell_ = std::max(width, height);
   columns_ = std::clamp<std::int64_t>(static_cast<std::int64_t>(width / cell_) + 1, 1, kMostCellsAlong + 1);
   rows_ = std::clamp<std::int64_t>(static_cast<std::int64_t>(height / cell_) + 1, 1, kMostCellsAlong + 1);
   cells_.resize(static_cast<std::size_t>(columns_ * rows_));

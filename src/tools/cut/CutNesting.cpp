@@ -24,6 +24,7 @@ class TContourCells {
     const double height = std::max(extent.Top - extent.Bottom, 0.0);
     cell_ = std::max({std::sqrt(std::max(width * height, 1e-12) / static_cast<double>(std::max<std::size_t>(count, 1))),
                       width / 1024, height / 1024, 1e-6});
+    if (!std::isfinite(cell_)) cell_ = std::max(width, height);
     columns_ = static_cast<std::int64_t>(width / cell_) + 1;
     rows_ = static_cast<std::int64_t>(height / cell_) + 1;
     cells_.resize(static_cast<std::size_t>(columns_ * rows_));
@@ -71,8 +72,10 @@ std::vector<std::vector<std::size_t>> PathsAround(const std::vector<TCutPath>& p
     extent = {std::min(extent.Left, box.Left), std::max(extent.Right, box.Right), std::min(extent.Bottom, box.Bottom),
               std::max(extent.Top, box.Top)};
   }
-  if (!(extent.Left <= extent.Right && extent.Bottom <= extent.Top)) return around;
-  TContourCells contours(extent, paths.size());
+  const bool measurable = extent.Left <= extent.Right && extent.Bottom <= extent.Top &&
+                          std::isfinite(extent.Right - extent.Left) && std::isfinite(extent.Top - extent.Bottom);
+  // Beyond what doubles can measure, one cell holds every contour: slow, never wrong.
+  TContourCells contours(measurable ? extent : TCutBox{0, 0, 0, 0}, paths.size());
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (paths[i].Closed) contours.Enter(i, boxes[i]);
   }

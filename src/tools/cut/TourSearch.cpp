@@ -1,8 +1,8 @@
 #include "tools/cut/TourSearch.h"
 
 #include <algorithm>
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <random>
 
