@@ -46,6 +46,9 @@ void StoreBuiltInTexts() {
   ProcCapAI[32].assign(35, "");
   ProcCapAI[32][12] = "Select ONE shape!";
   ProcCapAI[32][23] = "Set master-shape!";
+  // The cut tool's summary rows and messages (tools/cut/CutCaptions.h).
+  ProcCapAI[40] = {"Cut file", "Paths", "Cut length", "Pen-up travel", "Estimated time", "min", "s",
+                   "The cut file was not written"};
 }
 
 template <std::size_t N>

@@ -10,6 +10,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panels.h"
 #include "platform/widgets/SaveDialog.h"
+#include "tools/cut/CutCaptions.h"
 #include "tools/cut/CutJob.h"
 #include "tools/cut/CutSummaryForm.h"
 #include "tools/cut/CutVars.h"
@@ -85,7 +86,8 @@ void WriteCutFile(const TCutFm& window, const std::vector<CutPath::TCutPath>& pa
       HpglWriter::WriteHpgl(job.Strokes, static_cast<std::int32_t>(job.Paths.size()), profile, settings);
   const files::TFileResult written = files::WriteFileAtomically(files::Resolve(dialog.FileName()), file.Text);
   if (!written) {
-    VexaDialogs::ShowMessage("The cut file was not written: " + dialog.FileName() + ": " + written.Reason());
+    VexaDialogs::ShowMessage(CutCaptions::CutCaption(CutCaptions::kNotWritten) + ": " + dialog.FileName() + ": " +
+                             written.Reason());
     return;
   }
   CutSummaryForm::ShowSummary(dialog.FileName(), file.Summary);

@@ -1,8 +1,14 @@
 #include "tools/cut/CutOrder.h"
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
 #include <limits>
+#include <queue>
+
+#include "tools/cut/CutNesting.h"
+#include "tools/cut/CutTour.h"
+#include "tools/cut/NearestTour.h"
+#include "tools/cut/TourSearch.h"
 
 namespace vexa::CutOrder {
 
@@ -12,39 +18,44 @@ using CutPath::TCutPoint;
 
 namespace {
 
-// For every path, the paths that lie inside it. Two paths inside each other (drawn twice
-// over) count once, the later one inside the earlier.
-std::vector<std::vector<std::size_t>> PathsInside(const std::vector<TCutPath>& paths) {
-  std::vector<std::vector<std::size_t>> inside(paths.size());
-  for (std::size_t outer = 0; outer < paths.size(); ++outer) {
-    if (!paths[outer].Closed) continue;
-    for (std::size_t inner = 0; inner < paths.size(); ++inner) {
-      if (inner == outer || !CutPath::PathInside(paths[inner], paths[outer])) continue;
-      if (inner < outer && CutPath::PathInside(paths[outer], paths[inner])) continue;
-      inside[outer].push_back(inner);
+// The document order with every path moved before the contours around it: always the
+// first path that may be cut; failing that (containment in a circle), the first with the
+// fewest paths still waiting inside it.
+std::vector<std::size_t> HolesFirstOrder(const std::vector<std::vector<std::size_t>>& around) {
+  const std::size_t count = around.size();
+  std::vector<std::size_t> waiting(count, 0);
+  for (const std::vector<std::size_t>& outers : around) {
+    for (std::size_t outer : outers) ++waiting[outer];
+  }
+  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> ready;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (waiting[i] == 0) ready.push(i);
+  }
+  std::vector<bool> cut(count, false);
+  std::vector<std::size_t> order;
+  order.reserve(count);
+  while (order.size() < count) {
+    std::size_t pick = count;
+    while (!ready.empty() && pick == count) {
+      if (!cut[ready.top()]) pick = ready.top();
+      ready.pop();
+    }
+    if (pick == count) {
+      std::size_t fewest = std::numeric_limits<std::size_t>::max();
+      for (std::size_t i = 0; i < count; ++i) {
+        if (!cut[i] && waiting[i] < fewest) {
+          pick = i;
+          fewest = waiting[i];
+        }
+      }
+    }
+    cut[pick] = true;
+    order.push_back(pick);
+    for (std::size_t outer : around[pick]) {
+      if (waiting[outer] > 0 && --waiting[outer] == 0 && !cut[outer]) ready.push(outer);
     }
   }
-  return inside;
-}
-
-// Where the knife would enter the path nearest to `from`: the point index for a closed
-// path, 0 or the last index for an open one.
-struct TEntry {
-  std::size_t Point = 0;
-  double Travel = 0;
-};
-
-TEntry NearestEntry(const TCutPath& path, TCutPoint from) {
-  TEntry best{0, Distance(from, path.Points.front())};
-  if (path.Closed) {
-    for (std::size_t k = 1; k + 1 < path.Points.size(); ++k) {
-      const double d = Distance(from, path.Points[k]);
-      if (d < best.Travel) best = {k, d};
-    }
-  } else if (const double d = Distance(from, path.Points.back()); d < best.Travel) {
-    best = {path.Points.size() - 1, d};
-  }
-  return best;
+  return order;
 }
 
 // The path entered at `entry`: a closed one starts and ends there, an open one entered
@@ -60,67 +71,28 @@ void EnterAt(TCutPath& path, std::size_t entry) {
   path.Points.push_back(path.Points.front());
 }
 
-// The distance from `p` to the nearest point of the box; 0 inside it. No point of a path
-// lies nearer than its box.
-double DistanceToBox(TCutPoint p, const CutPath::TCutBox& box) {
-  const double dx = std::max({box.Left - p.X, 0.0, p.X - box.Right});
-  const double dy = std::max({box.Bottom - p.Y, 0.0, p.Y - box.Top});
-  return std::hypot(dx, dy);
-}
-
 }  // namespace
 
 std::vector<TCutPath> OrderPaths(std::vector<TCutPath> paths, TCutOrder order, TCutPoint start) {
   if (order == TCutOrder::Document || paths.empty()) return paths;
-  const std::vector<std::vector<std::size_t>> inside = PathsInside(paths);
-  // How many paths inside each one are still to be cut.
-  std::vector<std::size_t> waiting(paths.size());
-  std::vector<std::vector<std::size_t>> around(paths.size());
-  for (std::size_t outer = 0; outer < paths.size(); ++outer) {
-    waiting[outer] = inside[outer].size();
-    for (std::size_t inner : inside[outer]) around[inner].push_back(outer);
-  }
-
   std::vector<CutPath::TCutBox> boxes;
   boxes.reserve(paths.size());
   for (const TCutPath& path : paths) boxes.push_back(CutPath::BoxOf(path.Points));
+  const std::vector<std::vector<std::size_t>> around = PathsAround(paths, boxes);
 
-  std::vector<bool> cut(paths.size(), false);
+  TCutTour tour;
+  if (order == TCutOrder::HolesFirst) {
+    tour.Order = HolesFirstOrder(around);
+    tour.Entry.assign(paths.size(), 0);
+  } else {
+    tour = NearestTour(paths, boxes, around, start);
+    ShortenTour(paths, boxes, around, start, tour);
+  }
   std::vector<TCutPath> ordered;
   ordered.reserve(paths.size());
-  TCutPoint at = start;
-  for (std::size_t taken = 0; taken < paths.size(); ++taken) {
-    std::size_t pick = paths.size();
-    TEntry pickEntry{0, std::numeric_limits<double>::max()};
-    std::size_t fewestWaiting = std::numeric_limits<std::size_t>::max();
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-      if (cut[i]) continue;
-      if (order == TCutOrder::HolesFirst) {
-        // The first ready path; failing that, the first with the fewest paths inside.
-        if (waiting[i] < fewestWaiting) {
-          pick = i;
-          fewestWaiting = waiting[i];
-          if (waiting[i] == 0) break;
-        }
-        continue;
-      }
-      if (waiting[i] == fewestWaiting && DistanceToBox(at, boxes[i]) >= pickEntry.Travel) continue;
-      if (waiting[i] > fewestWaiting) continue;
-      const TEntry entry = NearestEntry(paths[i], at);
-      if (waiting[i] < fewestWaiting || (waiting[i] == fewestWaiting && entry.Travel < pickEntry.Travel)) {
-        pick = i;
-        pickEntry = entry;
-        fewestWaiting = waiting[i];
-      }
-    }
-    cut[pick] = true;
-    for (std::size_t outer : around[pick]) {
-      if (waiting[outer] > 0) --waiting[outer];
-    }
-    TCutPath path = std::move(paths[pick]);
-    if (order == TCutOrder::ShortTravel) EnterAt(path, pickEntry.Point);
-    at = path.Points.back();
-    ordered.push_back(std::move(path));
+  for (std::size_t i : tour.Order) {
+    ordered.push_back(std::move(paths[i]));
+    EnterAt(ordered.back(), tour.Entry[i]);
   }
   return ordered;
 }

@@ -14,13 +14,14 @@ namespace vexa::CutOrder {
 enum class TCutOrder : std::int32_t {
   Document = 0,     // as collected
   HolesFirst = 1,   // as collected, but every path before the contours around it
-  ShortTravel = 2,  // holes first, and the nearest next path from where the knife is
+  ShortTravel = 2,  // holes first, and as little travel with the knife up as moves find
 };
 
-// The paths in cutting order. ShortTravel starts from `start` and may begin a closed
-// path at another of its points, or run an open one backwards, to shorten the travel;
-// the other orders keep every path as it is. Paths whose containment runs in a circle
-// (crossing contours) never stop the order: the nearest or first one is taken.
+// The paths in cutting order. ShortTravel starts from `start` with the nearest path
+// next, then shortens that order (tools/cut/TourSearch.h); it may begin a closed path at
+// another of its points, or run an open one backwards. The other orders keep every path
+// as it is. Paths whose containment runs in a circle (crossing contours) never stop the
+// order: the nearest or first one is taken. Always the same order for the same paths.
 std::vector<CutPath::TCutPath> OrderPaths(std::vector<CutPath::TCutPath> paths, TCutOrder order,
                                           CutPath::TCutPoint start);
 

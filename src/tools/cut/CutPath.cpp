@@ -61,9 +61,11 @@ bool RingContains(const std::vector<TCutPoint>& ring, TCutPoint point) {
 }
 
 bool PathInside(const TCutPath& inner, const TCutPath& outer) {
+  return PathInside(inner, BoxOf(inner.Points), outer, BoxOf(outer.Points));
+}
+
+bool PathInside(const TCutPath& inner, const TCutBox& in, const TCutPath& outer, const TCutBox& out) {
   if (!outer.Closed || inner.Points.empty() || outer.Points.size() < 3) return false;
-  const TCutBox in = BoxOf(inner.Points);
-  const TCutBox out = BoxOf(outer.Points);
   if (in.Left < out.Left || in.Right > out.Right || in.Bottom < out.Bottom || in.Top > out.Top) return false;
   return RingContains(outer.Points, inner.Points.front());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace vexa::CollectorForm {
@@ -34,8 +35,10 @@ std::vector<TCutPath> PathsFromShapes(const CollectorForm::TShapeData& shapes);
 struct TCutBox {
   double Left, Right, Bottom, Top;
 };
-// The box of the points, grown from `box` (by default the box that holds nothing).
-TCutBox BoxOf(const std::vector<TCutPoint>& points, TCutBox box = {1e300, -1e300, 1e300, -1e300});
+// The box of the points, grown from `box` (by default the box that holds nothing, which
+// every finite point grows, however far out).
+inline constexpr double kNoExtent = std::numeric_limits<double>::infinity();
+TCutBox BoxOf(const std::vector<TCutPoint>& points, TCutBox box = {kNoExtent, -kNoExtent, kNoExtent, -kNoExtent});
 
 double Distance(TCutPoint a, TCutPoint b);
 // Length of the polyline; 0 for fewer than two points.
@@ -48,5 +51,7 @@ bool RingContains(const std::vector<TCutPoint>& ring, TCutPoint point);
 // Whether every point of `inner` lies inside the closed path `outer` (tested at its
 // first point and its box, which is enough for contours that do not cross).
 bool PathInside(const TCutPath& inner, const TCutPath& outer);
+// The same with both boxes already known.
+bool PathInside(const TCutPath& inner, const TCutBox& innerBox, const TCutPath& outer, const TCutBox& outerBox);
 
 }  // namespace vexa::CutPath

@@ -4,6 +4,7 @@
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Design.h"
 #include "platform/widgets/ListView.h"
+#include "tools/cut/CutCaptions.h"
 #include "tools/cut/HpglWriter.h"
 #include "tools/window/FloatingWindow.h"
 #include "ui/ControlRows.h"
@@ -55,13 +56,15 @@ void TCutSummaryFm::Button1Click(widgets::TObject*) { Close(); }
 
 std::vector<std::pair<std::string, std::string>> SummaryRows(const std::string& fileName,
                                                              const HpglWriter::TCutSummary& summary) {
+  using namespace CutCaptions;
   const long long seconds = std::llround(summary.Seconds);
   return {
-      {"Cut file", fileName},
-      {"Paths", std::to_string(summary.Paths)},
-      {"Cut length", Metres(summary.CutLength)},
-      {"Pen-up travel", Metres(summary.Travel)},
-      {"Estimated time", std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s"},
+      {CutCaption(kCutFile), fileName},
+      {CutCaption(kPaths), std::to_string(summary.Paths)},
+      {CutCaption(kCutLength), Metres(summary.CutLength)},
+      {CutCaption(kPenUpTravel), Metres(summary.Travel)},
+      {CutCaption(kEstimatedTime), std::to_string(seconds / 60) + " " + CutCaption(kMinutes) + " " +
+                                       std::to_string(seconds % 60) + " " + CutCaption(kSeconds)},
   };
 }
 

@@ -65,22 +65,6 @@ TEST_F(CutEndToEnd, TheSettingsAreRememberedAndTheSummaryIsInTheJson) {
       << again.Out;
 }
 
-// Every pair of cut contours where the later one lies inside the earlier: a counter cut
-// after the letter around it.
-std::vector<std::pair<std::size_t, std::size_t>> HolesCutAfterTheirContour(const std::vector<TStroke>& strokes,
-                                                                          std::size_t& holes) {
-  std::vector<std::pair<std::size_t, std::size_t>> late;
-  holes = 0;
-  for (std::size_t hole = 0; hole < strokes.size(); ++hole) {
-    for (std::size_t outer = 0; outer < strokes.size(); ++outer) {
-      if (outer == hole || !PointInside(strokes[hole].Points.front(), strokes[outer].Points)) continue;
-      ++holes;
-      if (hole > outer) late.emplace_back(outer, hole);
-    }
-  }
-  return late;
-}
-
 TEST_F(CutEndToEnd, OnRealTypeEveryCounterIsCutBeforeTheLetterAroundIt) {
   const std::string lettering = folder.Write("lettering.svg", TVexaFolder::Read(kLettering));
   // The outlines come from the typeface with each counter after its letter, so the

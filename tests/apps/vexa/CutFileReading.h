@@ -83,4 +83,20 @@ inline TCutFileMoves ReadCutFile(const std::string& text) {
   return moves;
 }
 
+// Every pair of cut contours where the later one lies inside the earlier: a counter cut
+// after the letter around it.
+inline std::vector<std::pair<std::size_t, std::size_t>> HolesCutAfterTheirContour(const std::vector<TStroke>& strokes,
+                                                                          std::size_t& holes) {
+  std::vector<std::pair<std::size_t, std::size_t>> late;
+  holes = 0;
+  for (std::size_t hole = 0; hole < strokes.size(); ++hole) {
+    for (std::size_t outer = 0; outer < strokes.size(); ++outer) {
+      if (outer == hole || !PointInside(strokes[hole].Points.front(), strokes[outer].Points)) continue;
+      ++holes;
+      if (hole > outer) late.emplace_back(outer, hole);
+    }
+  }
+  return late;
+}
+
 }  // namespace vexa::testing

@@ -96,6 +96,7 @@ class InkscapeReadBack : public ::testing::Test {
   struct TTravels {
     double Ours = 0;    // mm, vexa's cut file in shortest travel
     double Theirs = 0;  // mm, Inkscape's HPGL export
+    std::vector<TStroke> OurStrokes;
   };
 
   // The pen-up travel of both cut files of `drawing`, read back; nullopt when Inkscape's
@@ -113,7 +114,8 @@ class InkscapeReadBack : public ::testing::Test {
     const std::string ours = folder.File("job.plt");
     const TProgramRun run = folder.Vexa({"cut", drawing, "-o", ours, "--set", "ecOrder=2"});
     EXPECT_EQ(run.ExitStatus, 0) << run.Err;
-    return TTravels{ReadCutFile(TVexaFolder::Read(ours)).Travel, ReadCutFile(TVexaFolder::Read(theirs)).Travel};
+    const TCutFileMoves moves = ReadCutFile(TVexaFolder::Read(ours));
+    return TTravels{moves.Travel, ReadCutFile(TVexaFolder::Read(theirs)).Travel, moves.Strokes};
   }
 
   TVexaFolder folder;
@@ -178,13 +180,19 @@ TEST_F(InkscapeReadBack, PenUpTravelIsAtMostHalfOfInkscapesOwnExport) {
   EXPECT_LE(travels->Ours, 0.5 * travels->Theirs) << "ours " << travels->Ours << " mm, Inkscape's " << travels->Theirs << " mm";
 }
 
-// On the lettering the nearest-next order travels 1.516 m against 2.280 m for Inkscape's
-// export: shorter, but not yet half.
-TEST_F(InkscapeReadBack, OnRealTypePenUpTravelIsShorterThanInkscapesOwnExport) {
+// Whatever the order, the knife goes the length of both lines of type (0.55 m and
+// 0.45 m): half of Inkscape's export (2.280 m) leaves little to spare.
+TEST_F(InkscapeReadBack, OnRealTypePenUpTravelIsAtMostHalfOfInkscapesOwnExportWithEveryCounterFirst) {
   const std::optional<TTravels> travels = Travels(folder.Write("lettering.svg", TVexaFolder::Read(kLettering)));
   if (!travels) GTEST_SKIP() << "Inkscape's HPGL export did not run";
   EXPECT_GT(travels->Ours, 0);
-  EXPECT_LT(travels->Ours, travels->Theirs) << "ours " << travels->Ours << " mm, Inkscape's " << travels->Theirs << " mm";
+  EXPECT_LE(travels->Ours, 0.5 * travels->Theirs)
+      << "ours " << travels->Ours << " mm, Inkscape's " << travels->Theirs << " mm";
+  std::size_t holes = 0;
+  for (const auto& [outer, hole] : HolesCutAfterTheirContour(travels->OurStrokes, holes)) {
+    ADD_FAILURE() << "contour " << hole << " inside " << outer << " is cut after it";
+  }
+  EXPECT_EQ(holes, 36u);
 }
 
 }  // namespace

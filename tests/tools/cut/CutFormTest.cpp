@@ -9,6 +9,7 @@
 #include "tools/cut/CutSummaryForm.h"
 #include "tools/cut/CutterProfile.h"
 #include "tools/generate/GeneratorTestSupport.h"
+#include "ui/TranslateForm.h"
 #include "ui/VexaNumericEdit.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,35 @@ TEST_F(CutTool, ThePickedProfileIsTheListedOneThoughTheProfilesFileChangesMeanwh
   // 20 mm at the shop plotter's 100 steps per millimetre.
   const std::string text = JobText();
   EXPECT_NE(text.find("PD2000,0,2000,2000,0,2000,0,0;"), std::string::npos) << text;
+}
+
+TEST_F(CutTool, TheLanguageFileTranslatesTheWindowTheSummaryAndTheMessages) {
+  root.Write("ini/LangR5.ini", "[ProgressCaptions40]\n000=Schneidedatei\n001=Pfade\n002=Schnittlänge\n"
+                               "003=Leerweg\n004=Geschätzte Zeit\n005=Min.\n006=Sek.\n"
+                               "007=Die Schneidedatei wurde nicht geschrieben\n"
+                               "[TCutFm]\n" + TranslateForm::ConvertComponentName("Label2") + "=Schneidefolge\n");
+  TranslateForm::LoadCaptions();
+  SelectSquare();
+  agent.Then("TCutFm", [](TForm& window) {
+    EXPECT_EQ(Find<TLabel>(window, "Label2").Caption(), "Schneidefolge");
+    Click(Find<TButton>(window, "Button2"));
+  });
+  agent.AnswerSave(job);
+  AI_Cut();
+  EXPECT_EQ(agent.PendingSteps(), 0);
+  EXPECT_EQ(SummaryRows(), (std::vector<std::string>{"Schneidedatei|" + job, "Pfade|1", "Schnittlänge|0.080 m",
+                                                     "Leerweg|0.000 m", "Geschätzte Zeit|0 Min. 0 Sek."}));
+
+  const std::string nowhere = (root.Root() / "missing" / "job.plt").string();
+  agent.Then("TCutFm", [](TForm& window) { Click(Find<TButton>(window, "Button2")); });
+  agent.AnswerSave(nowhere);
+  agent.Then("TDialogFm", [&nowhere](TForm& dialog) {
+    const std::string message = Find<TLabel>(dialog, "Label1").Caption();
+    EXPECT_TRUE(message.starts_with("Die Schneidedatei wurde nicht geschrieben: " + nowhere + ": ")) << message;
+    Click(Find<TButton>(dialog, "Button1"));
+  });
+  AI_Cut();
+  EXPECT_EQ(agent.PendingSteps(), 0);
 }
 
 }  // namespace

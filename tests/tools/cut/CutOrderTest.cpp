@@ -113,5 +113,22 @@ TEST(CutOrder, OpenPathsMayRunBackwardsAndCrossingContoursNeverStopTheOrder) {
   EXPECT_TRUE(OrderPaths({}, TCutOrder::ShortTravel, {0, 0}).empty());
 }
 
+TEST(CutOrder, PathsTooFarApartToMeasureStillGetEveryOrder) {
+  // The box of the job is wider than a double holds: the grids fall back to one cell.
+  TCutPath left = PathShaping::WeedBorder(-1e308, 0, -0.9e308, 1, 0);
+  TCutPath right = PathShaping::WeedBorder(0.9e308, 0, 1e308, 1, 0);
+  TCutPath inner = PathShaping::WeedBorder(0.95e308, 0.25, 0.96e308, 0.75, 0);
+  for (TCutOrder order : {TCutOrder::HolesFirst, TCutOrder::ShortTravel}) {
+    const std::vector<TCutPath> ordered = OrderPaths({right, left, inner}, order, {0, 0});
+    ASSERT_EQ(ordered.size(), 3u);
+    const auto at = [&](const TCutPath& path) {
+      return std::find_if(ordered.begin(), ordered.end(), [&](const TCutPath& p) {
+               return CutPath::BoxOf(p.Points).Left == CutPath::BoxOf(path.Points).Left;
+             }) - ordered.begin();
+    };
+    EXPECT_LT(at(inner), at(right));
+  }
+}
+
 }  // namespace
 }  // namespace vexa::testing
