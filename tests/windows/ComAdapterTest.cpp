@@ -20,7 +20,7 @@
 #include "host/document/Item.h"
 #include "host/document/Layer.h"
 #include "host/document/PathItem.h"
-#include "windows/DrawingText.h"
+#include "host/document/DrawingText.h"
 
 namespace vexa::com {
 namespace {

@@ -88,7 +88,7 @@ TEST(ComDispatch, NamesAreLookedUpAndAnUnknownOneIsAMissingMember) {
             "PathPoints: GroupItem has no such member");
 }
 
-HRESULT FillLater(EXCEPINFO* info) {
+HRESULT __stdcall FillLater(EXCEPINFO* info) {
   info->bstrDescription = SysAllocString(L"filled in later");
   return S_OK;
 }

@@ -27,7 +27,7 @@
 #include "host/document/Application.h"
 #include "host/document/Color.h"
 #include "host/document/Document.h"
-#include "windows/DrawingText.h"
+#include "host/document/DrawingText.h"
 #include "windows/ServedObject.h"
 
 namespace {
@@ -182,6 +182,7 @@ int main(int argc, char** argv) {
     options += L" " + Wide(arg);
   }
   if (registering) return Register(options);
+  mode.openDrawing = [](const std::string& text) { TheApplication()->Open(testing::DrawingFromText(text)); };
   try {
     if (!drawing.empty()) TheApplication()->Open(testing::DrawingFromText(ReadFile(drawing)));
   } catch (const std::exception& e) {

@@ -270,6 +270,11 @@ const TTable& TableOf<IApplication>() {
         a.Redraw();
         return TVariant();
       }),
+      Read<IApplication>("OpenDrawing", NamedId(0), [](IApplication&, const TCall& c) {
+        if (!FakeHostMode().openDrawing) throw EHostError("OpenDrawing: not in this mode");
+        FakeHostMode().openDrawing(com::ToString(c.Arg(0), "OpenDrawing"));
+        return TVariant();
+      }),
   };
   return table;
 }

@@ -6,6 +6,7 @@
 
 #include <oaidl.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ struct TFakeHostMode {
   bool failAll = false;    // every member raises one
   std::string exitMember;  // the process exits when this member is called
   std::string logPath;     // each call's member name is appended here as a line
+  // What the application's late-bound OpenDrawing(text) does (a test's way to give the
+  // host a new document); without it the member raises.
+  std::function<void(const std::string& drawingText)> openDrawing;
 };
 TFakeHostMode& FakeHostMode();
 

@@ -1,4 +1,4 @@
-#include "windows/DrawingText.h"
+#include "host/document/DrawingText.h"
 
 #include <sstream>
 #include <stdexcept>

@@ -1,5 +1,5 @@
-// Test drawings for the fake host, from a few lines of text (the cross build has no SVG
-// reader). One statement a line; blank lines and lines starting with '#' are skipped:
+// Test drawings from a few lines of text, read the same on Linux and in the Windows build
+// (which has no SVG reader). One statement a line; blank lines and lines starting with '#' are skipped:
 //   file <path>                       the document's file path
 //   artboard <left> <top> <right> <bottom>
 //   layer <name>                      a new layer; later items go into it
