@@ -5,6 +5,7 @@
 //   connect    before registration the class is unknown and the library says so by its
 //              own handling; after it the next command reaches the fake host's drawing;
 //   fail-all   every member raises a host error: every command ends, none crashes;
+//   fail M     so does member M alone;
 //   exit-on M  the fake host exits when member M is called, in the middle of a command;
 //              later commands meet a host that is gone.
 // Each scenario then unloads the library and checks that it is gone. Says "host passed"
@@ -133,11 +134,13 @@ void Connect(TScenario& scenario) {
   scenario.Unload();
 }
 
-void FailAll(TScenario& scenario) {
-  scenario.Register("--fail-all");
+// The fake host raises a host error on `member` (registered with `options`): every
+// command ends by its own handling, none crashes.
+void FailOn(TScenario& scenario, const std::string& options, const std::string& member) {
+  scenario.Register(options);
   scenario.Load();
   for (int command : kCommands) scenario.Run(command);
-  if (!LogHas(scenario.Log(), "ActiveDocument")) Fail("the commands never reached the fake host");
+  if (!LogHas(scenario.Log(), member)) Fail("the commands never asked the fake host for " + member);
   scenario.Unload();
 }
 
@@ -154,7 +157,7 @@ void ExitOn(TScenario& scenario, const std::string& member) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) Fail("usage: ComHostDriver <FakeHost.exe> <library> connect|fail-all|exit-on MEMBER");
+  if (argc < 4) Fail("usage: ComHostDriver <FakeHost.exe> <library> connect|fail-all|fail MEMBER|exit-on MEMBER");
   // The drawing host initialises COM on its thread before it loads the plug-in.
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) Fail("CoInitializeEx failed");
   const std::string scenarioName = argv[3];
@@ -163,7 +166,9 @@ int main(int argc, char** argv) {
     if (scenarioName == "connect") {
       Connect(scenario);
     } else if (scenarioName == "fail-all") {
-      FailAll(scenario);
+      FailOn(scenario, "--fail-all", "ActiveDocument");
+    } else if (scenarioName == "fail" && argc > 4) {
+      FailOn(scenario, std::string("--fail ") + argv[4], argv[4]);
     } else if (scenarioName == "exit-on" && argc > 4) {
       ExitOn(scenario, argv[4]);
     } else {
