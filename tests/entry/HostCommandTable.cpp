@@ -8,9 +8,11 @@
 
 #include "entry/VexaStarter.h"
 #include "host/IllustratorTLB.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Headless.h"
+#include "platform/widgets/ListView.h"
 #include "platform/widgets/ScriptedAgent.h"
 #include "platform/widgets/Screen.h"
 
@@ -37,6 +39,10 @@ void Act(widgets::TForm& form, const std::string& action) {
   if (target == nullptr) throw std::runtime_error(control + " is no control");
   if (verb == "click") {
     widgets::Click(*target);
+  } else if (verb == "select") {
+    auto* list = dynamic_cast<widgets::TComboBox*>(target);
+    if (list == nullptr) throw std::runtime_error(control + " is no combo box");
+    widgets::SelectItem(*list, std::stoi(Rest(in)));
   } else if (verb == "type") {
     auto* field = dynamic_cast<widgets::TWinControl*>(target);
     if (field == nullptr) throw std::runtime_error(control + " takes no text");
@@ -76,6 +82,22 @@ std::string Check(const std::string& expectation) {
     if (shown->Text() != expected) return control + " shows \"" + shown->Text() + "\", not \"" + expected + "\"";
     return "";
   }
+  if (kind == "row") {
+    std::string formClass, control;
+    int index = 0;
+    in >> formClass >> control >> index;
+    std::string expected = Rest(in);
+    widgets::TForm* form = OpenForm(formClass);
+    if (form == nullptr) return "no window " + formClass;
+    auto* list = dynamic_cast<widgets::TListView*>(widgets::FindComponentDeep(*form, control));
+    if (list == nullptr) return "no list view " + control;
+    if (index < 1 || index > list->Items().Count()) return "no row " + std::to_string(index);
+    const widgets::TListItem& item = *list->Items()[index - 1];
+    std::string shown = item.Caption();
+    for (const std::string& value : item.SubItems().All()) shown += "|" + value;
+    if (shown != expected) return "row " + std::to_string(index) + " shows \"" + shown + "\", not \"" + expected + "\"";
+    return "";
+  }
   auto document = IllustratorTLB::ai ? IllustratorTLB::ai->ActiveDocument() : nullptr;
   if (!document) return "no document";
   if (kind == "items") {
@@ -97,6 +119,20 @@ std::string Check(const std::string& expectation) {
       std::ostringstream out;
       out << "item " << index << " is " << item->Width() << " x " << item->Height() << ", not " << width << " x "
           << height;
+      return out.str();
+    }
+    return "";
+  }
+  if (kind == "position") {
+    std::size_t index = 0;
+    double left = 0, top = 0;
+    in >> index >> left >> top;
+    auto selection = document->Selection();
+    if (index < 1 || index > selection.size()) return "no selected item " + std::to_string(index);
+    Illustrator_TLB::TPoint position = selection[index - 1]->Position();
+    if (std::abs(position.x - left) > kSizeTolerance || std::abs(position.y - top) > kSizeTolerance) {
+      std::ostringstream out;
+      out << "item " << index << " is at " << position.x << ", " << position.y << ", not " << left << ", " << top;
       return out.str();
     }
     return "";

@@ -12,11 +12,14 @@
 //                                   while it waits
 //   then <action>                   done on a floating window after the command returns
 //   expect text <Form> <Control> <text>       a control's text
+//   expect row <Form> <ListView> <n> <text>   row n (from 1) of a list view, its cells
+//                                             joined by '|'
 //   expect items <count>                      page items in the active layer
 //   expect size <n> <width> <height>          selected item n (from 1), in points
+//   expect position <n> <left> <top>          the same item's top left corner
 //   end
-// Actions: click <Form> <Control> and type <Form> <Control> <text>, Form being the
-// window's class name. Coordinates are points; texts run to the end of the line.
+// Actions: click <Form> <Control>, type <Form> <Control> <text> and select <Form>
+// <ComboBox> <index>, Form being the window's class name. Coordinates are points; texts run to the end of the line.
 #pragma once
 
 #include <functional>
