@@ -31,13 +31,13 @@ function(vexa_wine_test name)
                                           WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 endfunction()
 
-# vexa_wine_prefix(DIR FIXTURE name): a test that makes the Wine prefix DIR afresh, the
-# setup of FIXTURE.
+# vexa_wine_prefix(DIR FIXTURE name): a test that makes the Wine prefix DIR (or brings it
+# up to date), the setup of FIXTURE.
 function(vexa_wine_prefix dir)
   cmake_parse_arguments(ARG "" "FIXTURE" "" ${ARGN})
   set(environment ${VEXA_WINE_ENVIRONMENT})
   list(TRANSFORM environment REPLACE "^WINEPREFIX=.*" "WINEPREFIX=${dir}")
   add_test(NAME Wine.${ARG_FIXTURE} COMMAND ${CMAKE_COMMAND} -E env ${environment}
-                                          sh -c "rm -rf '${dir}' && wineboot -i && wineserver -w")
+                                          sh -c "wineboot -i && wineserver -w")
   set_tests_properties(Wine.${ARG_FIXTURE} PROPERTIES FIXTURES_SETUP ${ARG_FIXTURE} TIMEOUT 300)
 endfunction()

@@ -45,7 +45,6 @@ std::shared_ptr<document::TApplication>& TheApplication() {
   return application;
 }
 
-std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
 bool everServed = false;
 
 class TClassFactory final : public IClassFactory {
@@ -122,7 +121,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Serves until the last served object is released (or, as a safety net for a client
-// that died holding references, for at most two minutes).
+// that died holding references, until two minutes pass without a call).
 int Serve() {
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 2;
   static TClassFactory applicationFactory(true);
@@ -142,7 +141,7 @@ int Serve() {
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (message.message == WM_TIMER) {
       bool idle = everServed && testing::ServedObjectCount() == 0;
-      if (idle || std::chrono::steady_clock::now() - startTime > std::chrono::minutes(2)) break;
+      if (idle || std::chrono::steady_clock::now() - testing::LastCallTime() > std::chrono::minutes(2)) break;
     }
     DispatchMessageW(&message);
   }

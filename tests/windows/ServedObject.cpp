@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -53,6 +54,7 @@ std::set<const IDispatch*>& LiveObjects() {
 }
 
 std::atomic<long> servedCount{0};
+std::chrono::steady_clock::time_point lastCall = std::chrono::steady_clock::now();
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -137,6 +139,7 @@ class TServedObject final : public IDispatch {
                                    EXCEPINFO* info, UINT*) override {
     const TMember* member = FindById(id);
     if (member == nullptr) return DISP_E_MEMBERNOTFOUND;
+    lastCall = std::chrono::steady_clock::now();
     Log(member->name);
     const TFakeHostMode& mode = FakeHostMode();
     if (!mode.exitMember.empty() && SameName(mode.exitMember, member->name)) {
@@ -477,6 +480,8 @@ TFakeHostMode& FakeHostMode() {
 }
 
 long ServedObjectCount() { return servedCount; }
+
+std::chrono::steady_clock::time_point LastCallTime() { return lastCall; }
 
 IDispatch* ServeApplication(const std::shared_ptr<IApplication>& object) {
   return object ? new TServedObject(object, TableOf<IApplication>()) : nullptr;

@@ -6,6 +6,7 @@
 
 #include <oaidl.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ TFakeHostMode& FakeHostMode();
 
 // Live served objects; the server ends when it falls back to 0.
 long ServedObjectCount();
+// When a served object was last called (the start of the process before any call).
+std::chrono::steady_clock::time_point LastCallTime();
 
 // A new reference to a served object over `object`, or null for an empty handle.
 IDispatch* ServeApplication(const std::shared_ptr<Illustrator_TLB::IApplication>& object);
