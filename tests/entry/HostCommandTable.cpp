@@ -108,31 +108,20 @@ std::string Check(const std::string& expectation) {
     if (count != expected) return std::to_string(count) + " items, not " + std::to_string(expected);
     return "";
   }
-  if (kind == "size") {
+  if (kind == "size" || kind == "position") {
+    // Two numbers of selected item n: its width and height, or its top left corner.
     std::size_t index = 0;
-    double width = 0, height = 0;
-    in >> index >> width >> height;
+    double first = 0, second = 0;
+    in >> index >> first >> second;
     auto selection = document->Selection();
     if (index < 1 || index > selection.size()) return "no selected item " + std::to_string(index);
     auto& item = selection[index - 1];
-    if (std::abs(item->Width() - width) > kSizeTolerance || std::abs(item->Height() - height) > kSizeTolerance) {
+    Illustrator_TLB::TPoint shown =
+        kind == "size" ? Illustrator_TLB::TPoint{item->Width(), item->Height()} : item->Position();
+    if (std::abs(shown.x - first) > kSizeTolerance || std::abs(shown.y - second) > kSizeTolerance) {
       std::ostringstream out;
-      out << "item " << index << " is " << item->Width() << " x " << item->Height() << ", not " << width << " x "
-          << height;
-      return out.str();
-    }
-    return "";
-  }
-  if (kind == "position") {
-    std::size_t index = 0;
-    double left = 0, top = 0;
-    in >> index >> left >> top;
-    auto selection = document->Selection();
-    if (index < 1 || index > selection.size()) return "no selected item " + std::to_string(index);
-    Illustrator_TLB::TPoint position = selection[index - 1]->Position();
-    if (std::abs(position.x - left) > kSizeTolerance || std::abs(position.y - top) > kSizeTolerance) {
-      std::ostringstream out;
-      out << "item " << index << " is at " << position.x << ", " << position.y << ", not " << left << ", " << top;
+      out << "item " << index << " has " << kind << " " << shown.x << ", " << shown.y << ", not " << first << ", "
+          << second;
       return out.str();
     }
     return "";
