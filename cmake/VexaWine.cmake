@@ -7,11 +7,12 @@ set(VEXA_WINE_ENVIRONMENT WINEPREFIX=${VEXA_WINEPREFIX} WINEDEBUG=-all DISPLAY= 
 add_test(NAME Wine.Prefix COMMAND ${CMAKE_COMMAND} -E env ${VEXA_WINE_ENVIRONMENT} sh -c "wineboot -i && wineserver -w")
 set_tests_properties(Wine.Prefix PROPERTIES FIXTURES_SETUP WinePrefix TIMEOUT 300)
 
-# vexa_wine_test(NAME COMMAND exe arg... [PASS regex])
+# vexa_wine_test(NAME COMMAND exe arg... [PASS regex] [PREFIX dir FIXTURE name])
 # Runs the command under Wine (see RunUnderWine.cmake), by default a GoogleTest program
-# that must report its passed tests.
+# that must report its passed tests. PREFIX runs it in another Wine prefix, made by the
+# test that sets up FIXTURE.
 function(vexa_wine_test name)
-  cmake_parse_arguments(ARG "" "PASS" "COMMAND" ${ARGN})
+  cmake_parse_arguments(ARG "" "PASS;PREFIX;FIXTURE" "COMMAND" ${ARGN})
   list(POP_FRONT ARG_COMMAND program)
   set(pass "")
   if(ARG_PASS)
@@ -19,7 +20,24 @@ function(vexa_wine_test name)
   endif()
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DWINE=${VEXA_WINE} -DPROGRAM=${program} "-DARGS=${ARG_COMMAND}" ${pass}
                                  -P ${PROJECT_SOURCE_DIR}/cmake/RunUnderWine.cmake)
+  set(environment ${VEXA_WINE_ENVIRONMENT})
+  set(fixture WinePrefix)
+  if(ARG_PREFIX)
+    list(TRANSFORM environment REPLACE "^WINEPREFIX=.*" "WINEPREFIX=${ARG_PREFIX}")
+    set(fixture ${ARG_FIXTURE})
+  endif()
   # In the folder of the programs and the plug-in libraries.
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${VEXA_WINE_ENVIRONMENT}" FIXTURES_REQUIRED WinePrefix TIMEOUT 600
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" FIXTURES_REQUIRED ${fixture} TIMEOUT 600
                                           WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+endfunction()
+
+# vexa_wine_prefix(DIR FIXTURE name): a test that makes the Wine prefix DIR (or brings it
+# up to date), the setup of FIXTURE.
+function(vexa_wine_prefix dir)
+  cmake_parse_arguments(ARG "" "FIXTURE" "" ${ARGN})
+  set(environment ${VEXA_WINE_ENVIRONMENT})
+  list(TRANSFORM environment REPLACE "^WINEPREFIX=.*" "WINEPREFIX=${dir}")
+  add_test(NAME Wine.${ARG_FIXTURE} COMMAND ${CMAKE_COMMAND} -E env ${environment}
+                                          sh -c "wineboot -i && wineserver -w")
+  set_tests_properties(Wine.${ARG_FIXTURE} PROPERTIES FIXTURES_SETUP ${ARG_FIXTURE} TIMEOUT 300)
 endfunction()

@@ -5,10 +5,16 @@
 #if defined(_WIN32)
 #include <windows.h>
 
+#include "host/com/ComHostClasses.h"
+
 // The runtime constructs the library's static objects before DLL_PROCESS_ATTACH and
-// destroys them after DLL_PROCESS_DETACH.
+// destroys them after DLL_PROCESS_DETACH. Registering the host classes makes no COM call:
+// the objects are created on the first CreateAI.
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) vexa::LibraryLifecycle::LibraryLoad();
+  if (reason == DLL_PROCESS_ATTACH) {
+    vexa::com::RegisterComHostClasses();
+    vexa::LibraryLifecycle::LibraryLoad();
+  }
   if (reason == DLL_PROCESS_DETACH) vexa::LibraryLifecycle::LibraryUnload();
   return TRUE;
 }

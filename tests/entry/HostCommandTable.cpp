@@ -1,0 +1,198 @@
+#include "entry/HostCommandTable.h"
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "entry/VexaStarter.h"
+#include "host/IllustratorTLB.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Control.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Headless.h"
+#include "platform/widgets/ListView.h"
+#include "platform/widgets/ScriptedAgent.h"
+#include "platform/widgets/Screen.h"
+
+namespace vexa::testing {
+
+namespace {
+
+// Sizes are compared to a thousandth of a point: the hosts compute in doubles alike.
+constexpr double kSizeTolerance = 1e-3;
+
+std::string Rest(std::istringstream& in) {
+  std::string rest;
+  std::getline(in >> std::ws, rest);
+  return rest;
+}
+
+// Plays `action` ("click Form Control" or "type Form Control text") on `form`.
+void Act(widgets::TForm& form, const std::string& action) {
+  std::istringstream in(action);
+  std::string verb, formClass, control;
+  in >> verb >> formClass >> control;
+  widgets::TComponent& found = widgets::FindOrFail(form, control);
+  auto* target = dynamic_cast<widgets::TControl*>(&found);
+  if (target == nullptr) throw std::runtime_error(control + " is no control");
+  if (verb == "click") {
+    widgets::Click(*target);
+  } else if (verb == "select") {
+    auto* list = dynamic_cast<widgets::TComboBox*>(target);
+    if (list == nullptr) throw std::runtime_error(control + " is no combo box");
+    widgets::SelectItem(*list, std::stoi(Rest(in)));
+  } else if (verb == "type") {
+    auto* field = dynamic_cast<widgets::TWinControl*>(target);
+    if (field == nullptr) throw std::runtime_error(control + " takes no text");
+    widgets::TypeText(*field, Rest(in));
+  } else {
+    throw std::runtime_error("unknown action " + verb);
+  }
+}
+
+std::string FormClassOf(const std::string& action) {
+  std::istringstream in(action);
+  std::string verb, formClass;
+  in >> verb >> formClass;
+  return formClass;
+}
+
+widgets::TForm* OpenForm(const std::string& className) {
+  for (int i = 0; i < widgets::Screen().FormCount(); ++i) {
+    widgets::TForm* form = widgets::Screen().Forms(i);
+    if (form->ClassName() == className) return form;
+  }
+  return nullptr;
+}
+
+std::string Check(const std::string& expectation) {
+  std::istringstream in(expectation);
+  std::string kind;
+  in >> kind;
+  if (kind == "text") {
+    std::string formClass, control;
+    in >> formClass >> control;
+    std::string expected = Rest(in);
+    widgets::TForm* form = OpenForm(formClass);
+    if (form == nullptr) return "no window " + formClass;
+    auto* shown = dynamic_cast<widgets::TControl*>(widgets::FindComponentDeep(*form, control));
+    if (shown == nullptr) return "no control " + control;
+    if (shown->Text() != expected) return control + " shows \"" + shown->Text() + "\", not \"" + expected + "\"";
+    return "";
+  }
+  if (kind == "row") {
+    std::string formClass, control;
+    int index = 0;
+    in >> formClass >> control >> index;
+    std::string expected = Rest(in);
+    widgets::TForm* form = OpenForm(formClass);
+    if (form == nullptr) return "no window " + formClass;
+    auto* list = dynamic_cast<widgets::TListView*>(widgets::FindComponentDeep(*form, control));
+    if (list == nullptr) return "no list view " + control;
+    if (index < 1 || index > list->Items().Count()) return "no row " + std::to_string(index);
+    const widgets::TListItem& item = *list->Items()[index - 1];
+    std::string shown = item.Caption();
+    for (const std::string& value : item.SubItems().All()) shown += "|" + value;
+    if (shown != expected) return "row " + std::to_string(index) + " shows \"" + shown + "\", not \"" + expected + "\"";
+    return "";
+  }
+  auto document = IllustratorTLB::ai ? IllustratorTLB::ai->ActiveDocument() : nullptr;
+  if (!document) return "no document";
+  if (kind == "items") {
+    int expected = 0;
+    in >> expected;
+    auto layer = document->ActiveLayer();
+    int count = layer->PathItems()->Count() + layer->CompoundPathItems()->Count();
+    if (count != expected) return std::to_string(count) + " items, not " + std::to_string(expected);
+    return "";
+  }
+  if (kind == "size" || kind == "position") {
+    // Two numbers of selected item n: its width and height, or its top left corner.
+    std::size_t index = 0;
+    double first = 0, second = 0;
+    in >> index >> first >> second;
+    auto selection = document->Selection();
+    if (index < 1 || index > selection.size()) return "no selected item " + std::to_string(index);
+    auto& item = selection[index - 1];
+    Illustrator_TLB::TPoint shown =
+        kind == "size" ? Illustrator_TLB::TPoint{item->Width(), item->Height()} : item->Position();
+    if (std::abs(shown.x - first) > kSizeTolerance || std::abs(shown.y - second) > kSizeTolerance) {
+      std::ostringstream out;
+      out << "item " << index << " has " << kind << " " << shown.x << ", " << shown.y << ", not " << first << ", "
+          << second;
+      return out.str();
+    }
+    return "";
+  }
+  return "unknown expectation " + kind;
+}
+
+}  // namespace
+
+std::vector<THostCommandRow> ReadHostCommandRows() {
+  std::ifstream file(VEXA_HOST_COMMANDS);
+  if (!file) throw std::runtime_error("cannot read " + std::string(VEXA_HOST_COMMANDS));
+  std::vector<THostCommandRow> rows;
+  THostCommandRow row;
+  bool inRow = false;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream in(line);
+    std::string keyword;
+    if (!(in >> keyword) || keyword[0] == '#') continue;
+    if (keyword == "row") {
+      row = THostCommandRow{};
+      row.name = Rest(in);
+      inRow = true;
+    } else if (!inRow) {
+      throw std::runtime_error("a statement outside a row: " + line);
+    } else if (keyword == "command") {
+      in >> row.command;
+    } else if (keyword == "modal") {
+      row.modalActions.push_back(Rest(in));
+    } else if (keyword == "then") {
+      row.floatingActions.push_back(Rest(in));
+    } else if (keyword == "expect") {
+      row.expectations.push_back(Rest(in));
+    } else if (keyword == "end") {
+      rows.push_back(row);
+      inRow = false;
+    } else {
+      row.drawing += line + "\n";
+    }
+  }
+  return rows;
+}
+
+std::vector<std::string> RunHostCommandRow(const THostCommandRow& row,
+                                           const std::function<void(const std::string&)>& openDrawing) {
+  openDrawing(row.drawing);
+  widgets::TScriptedAgent agent;
+  // Only the row's actions act: a modal window they leave open fails the row.
+  agent.SetUnstickPolicy([](widgets::TForm&) { return false; });
+  for (const std::string& action : row.modalActions) {
+    agent.Then(FormClassOf(action), [action](widgets::TForm& form) { Act(form, action); });
+  }
+  std::vector<std::string> differences;
+  try {
+    widgets::TUserAgentScope scope(agent);
+    VexaStarter::RunCommand(row.command);
+    for (const std::string& action : row.floatingActions) {
+      widgets::TForm* form = OpenForm(FormClassOf(action));
+      if (form == nullptr) throw std::runtime_error("no window for " + action);
+      Act(*form, action);
+    }
+    for (const std::string& expectation : row.expectations) {
+      std::string difference = Check(expectation);
+      if (!difference.empty()) differences.push_back(expectation + ": " + difference);
+    }
+  } catch (const std::exception& e) {
+    differences.push_back(std::string("the command failed: ") + e.what());
+  }
+  widgets::DestroyAllForms();
+  return differences;
+}
+
+}  // namespace vexa::testing
