@@ -31,7 +31,8 @@ class TRadioButton;
 namespace vexa::qt {
 
 // A top-level window of the window's client size at its position, captioned as the
-// window; closing it by its title bar asks the model (CloseByTitleBar).
+// window, with its main menu as a bar above the client area; closing it by its title bar
+// asks the model (CloseByTitleBar).
 std::unique_ptr<TMirror> MakeFormMirror(widgets::TForm& form);
 // A push button; a click is the driver's Click.
 std::unique_ptr<TMirror> MakeButtonMirror(widgets::TButton& button, QWidget* parent);

@@ -135,6 +135,7 @@ TEST_F(ChangesTest, EachKindOfChangeIsReportedAboutItsControl) {
       {"check list item", [&] { CheckItem(*checks, 0, true); }, {"Form1 focus", "clbPrices checked replaced 0"}},
       {"progress", [&] { progress->SetPosition(40); }, {"pbWork position"}},
       {"repaint", [&] { progress->Repaint(); progress->Invalidate(); }, {"pbWork repaint", "pbWork repaint"}},
+      {"main menu", [&] { form.SetMenu(new TMainMenu(&form)); }, {"Form1 bounds", "Form1 repaint"}},
       // Tree nodes by their overall index: Windows 0, TGridFm 1, TAlignFm 2, Messages 3.
       {"node added", [&] { tree->Items().AddChild(windows, "TCropFm"); }, {"tvWindows items inserted 3"}},
       {"node renamed", [&] { messages->SetText("Texts"); }, {"tvWindows items replaced 4"}},
