@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,16 +131,23 @@ TStep Click(const std::string& window, const std::string& control) {
   };
 }
 
-// Answers the save dialog: the file picked in it (its folder opened, its name in the
-// name field, as the dialog's own picking does), then Return in the name field.
-TStep AnswerSaveDialog(const std::string& file) {
+// Answers the save dialog: opens the file's folder in it (picking the file, which only
+// fills in its name while the name field has no focus), types the name over the name
+// field, closes the completion list that typing may open, and presses Return. The dialog
+// is given a look to settle first, and is answered again while it stays open.
+TStep AnswerSaveDialog(const std::filesystem::path& file) {
+  auto looks = std::make_shared<int>(0);
   return [=] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-    if (!name || !name->isVisible()) return false;
-    dialog->selectFile(QString::fromStdString(file));
+    if (!name || !name->isVisible() || ++*looks < 2) return false;
+    dialog->selectFile(QString::fromStdString(file.string()));
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    QTest::keyClicks(name, QString::fromStdString(file.filename().string()));
+    if (QWidget* completions = QApplication::activePopupWidget()) QTest::keyClick(completions, Qt::Key_Escape);
     QTest::keyClick(name, Qt::Key_Return);
-    return true;
+    return !dialog->isVisible();
   };
 }
 
@@ -228,8 +236,13 @@ TEST(PersonAtTheScreen, FinishesWhatTheActionsLeftOpenAndTheDocumentIsWrittenWhe
        },
        "out.csv"},
   };
+  // Qt's file dialog keeps its last folders in the user's settings: here, in a folder of
+  // the test's own, read afresh by each case.
+  const TVexaFolder settings;
+  ::setenv("XDG_CONFIG_HOME", settings.File("config").c_str(), 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(settings.Path() / "config");
     TVexaFolder folder;
     std::filesystem::create_directories(folder.Path() / "gui");
     std::filesystem::create_directories(folder.Path() / "plain");
