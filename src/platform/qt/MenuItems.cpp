@@ -13,7 +13,8 @@ namespace vexa::qt {
 namespace {
 
 void ClickOnPick(QAction& action, widgets::TMenuItem& item) {
-  QObject::connect(&action, &QAction::triggered, [item = &item] { Deliver([item] { widgets::ClickMenuItem(*item); }); });
+  QObject::connect(&action, &QAction::triggered,
+                   [item = &item] { Deliver([item] { widgets::ClickMenuItem(*item); }); });
 }
 
 }  // namespace

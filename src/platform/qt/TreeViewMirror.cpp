@@ -50,7 +50,7 @@ class TTreeViewMirror : public TMirror {
     switch (note.How) {
       case widgets::TStringsChange::Inserted: ShowAdded(note.Index); break;
       case widgets::TStringsChange::Deleted: ForgetDeleted(note.Index); break;
-      default: shown_[Index(note.Index)]->setText(0, QString::fromStdString(treeView_.Items().Item(note.Index)->Text()));
+      default: ShowRenamed(note.Index);
     }
   }
 
@@ -84,6 +84,10 @@ class TTreeViewMirror : public TMirror {
       Tree()->insertTopLevelItem(node.Index(), item);
     }
     shown_.insert(shown_.begin() + index, item);
+  }
+
+  void ShowRenamed(int index) {
+    shown_[Index(index)]->setText(0, QString::fromStdString(treeView_.Items().Item(index)->Text()));
   }
 
   // The node's item goes with the items below it, which follow it in the order.

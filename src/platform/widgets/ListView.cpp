@@ -184,7 +184,8 @@ int TListView::HeaderHeight() const {
 
 void TListView::DefaultKeyDown(TKey key, TShiftState) {
   const int current = ItemIndex();
-  const std::optional<int> to = NavigatedIndex(key, current, items_.Count(), PageRows(Height(), HeaderHeight(), RowHeight()));
+  const int pageRows = PageRows(Height(), HeaderHeight(), RowHeight());
+  const std::optional<int> to = NavigatedIndex(key, current, items_.Count(), pageRows);
   if (to && *to != current) SetItemIndex(*to);
 }
 

@@ -7,7 +7,8 @@ file(GLOB_RECURSE sources ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/apps/*.h ${R
      ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp ${ROOT}/bench/*.cpp ${ROOT}/fuzz/*.cpp)
 set(offenders "")
 foreach(source IN LISTS sources)
-  if(source MATCHES "/src/platform/qt/" OR source MATCHES "/tests/platform/qt/" OR source MATCHES "/tests/apps/vexa/gui/")
+  if(source MATCHES "/src/platform/qt/" OR source MATCHES "/tests/platform/qt/"
+     OR source MATCHES "/tests/apps/vexa/gui/")
     continue()
   endif()
   file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*<Q[A-Za-z]*>")

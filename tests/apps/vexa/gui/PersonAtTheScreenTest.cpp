@@ -231,8 +231,8 @@ TEST(PersonAtTheScreen, FinishesWhatTheActionsLeftOpenAndTheDocumentIsWrittenWhe
        {"cost", kSample, "--select", "letter-V,letter-E", "--click", "qwer1"},
        {"cost", kSample, "--select", "letter-V,letter-E", "--click", "qwer1"},
        [](const TVexaFolder& folder, bool& written) {
-         return std::vector<TStep>{AnswerSaveDialog(folder.File("gui/out.csv")), Note(folder.File("gui/out.csv"), written),
-                                   CloseByTitleBar("TeCostFm")};
+         const std::string csv = folder.File("gui/out.csv");
+         return std::vector<TStep>{AnswerSaveDialog(csv), Note(csv, written), CloseByTitleBar("TeCostFm")};
        },
        "out.csv"},
   };
