@@ -46,10 +46,13 @@ class TComboBoxMirror : public TMirror {
     ShowSelection();
   }
 
+  // The model steps through the items with the arrows; the widget opens its list (F4,
+  // Alt with an arrow, Space) and pages through it.
   bool WidgetUsesKey(const QKeyEvent& key) const override {
     switch (key.key()) {
       case Qt::Key_Up:
       case Qt::Key_Down:
+        return key.modifiers().testFlag(Qt::AltModifier);
       case Qt::Key_PageUp:
       case Qt::Key_PageDown:
       case Qt::Key_Home:

@@ -1,6 +1,7 @@
 #include "platform/qt/FaceCore.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -77,6 +78,9 @@ TFaceCore::~TFaceCore() {
   observing_.reset();
   widgets::Clipboard().SetObserver(clipboardObserver_);
   mirrors_.clear();
+  // The mirrors leave their widgets to be deleted later, never inside the event that led
+  // to it; the face ends outside of events, so they go now, while Qt still runs.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   widgets::SetTextMetrics(nullptr);
   currentFace = nullptr;
 }

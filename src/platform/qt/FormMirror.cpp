@@ -1,26 +1,37 @@
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMoveEvent>
 
 #include "platform/qt/FaceCore.h"
+#include "platform/qt/MenuItems.h"
 #include "platform/qt/MirrorKinds.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Headless.h"
+#include "platform/widgets/Menus.h"
 
 namespace vexa::qt {
 
 namespace {
 
+// The window holds the client area, where the controls go, under the main menu's bar
+// when the window has a main menu.
 class TFormMirror : public TMirror {
  public:
-  explicit TFormMirror(widgets::TForm& form) : TMirror(form, new QWidget(nullptr)), form_(form) {
+  explicit TFormMirror(widgets::TForm& form)
+      : TMirror(form, new QWidget(nullptr)), form_(form), client_(new QWidget(Widget())) {
     Widget()->setAttribute(Qt::WA_DeleteOnClose, false);
   }
+
+  QWidget* ChildArea() const override { return client_; }
 
  protected:
   void SyncState() override {
     QWidget* window = Widget();
     window->setWindowTitle(QString::fromStdString(form_.Caption()));
     ApplyFlags();
+    ShowMenuBar();
+    SyncGeometry();
     SyncFocus();
   }
 
@@ -29,17 +40,25 @@ class TFormMirror : public TMirror {
       SyncFocus();
     } else if (note.What == widgets::TChange::Text) {
       Widget()->setWindowTitle(QString::fromStdString(form_.Caption()));
+    } else if (note.What == widgets::TChange::Repaint) {
+      ShowMenuBar();
+      SyncGeometry();
     }
   }
 
-  // The model's Left and Top are the frame's, its client size the widget's.
+  // The model's Left and Top are the frame's, its client size the client area's.
   void SyncGeometry() override {
     QWidget* window = Widget();
+    const int bar = bar_ ? bar_->sizeHint().height() : 0;
+    const int width = form_.ClientWidth();
+    const int height = form_.ClientHeight();
+    if (bar_) bar_->setGeometry(0, 0, width, bar);
+    if (client_) client_->setGeometry(0, bar, width, height);
     window->move(form_.Left(), form_.Top());
     if (form_.BorderStyle() == widgets::bsSizeable || form_.BorderStyle() == widgets::bsSizeToolWin) {
-      window->resize(form_.ClientWidth(), form_.ClientHeight());
+      window->resize(width, height + bar);
     } else {
-      window->setFixedSize(form_.ClientWidth(), form_.ClientHeight());
+      window->setFixedSize(width, height + bar);
     }
   }
 
@@ -81,6 +100,50 @@ class TFormMirror : public TMirror {
     window->setWindowModality(form_.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
   }
 
+  // The bar made again from the main menu's top-level entries as they are now (none
+  // without a menu). An entry with sub-items opens a list of them made again each time it
+  // opens; one without is clicked at once. Entries are found again by their place when
+  // used, so a bar left behind by a changed menu never reaches a freed item.
+  void ShowMenuBar() {
+    if (bar_) {
+      bar_->hide();
+      bar_->deleteLater();  // the change may come from one of its own items
+      bar_ = nullptr;
+    }
+    widgets::TMainMenu* menu = form_.Menu();
+    if (!menu) return;
+    bar_ = new QMenuBar(Widget());
+    const widgets::TMenuItem& root = *menu->Items();
+    for (int i = 0; i < root.Count(); ++i) {
+      const widgets::TMenuItem& entry = *root.Items(i);
+      if (!entry.Visible() || entry.Caption() == "-") continue;
+      // The bar keeps the platform's "&" before a shortcut letter (Alt with the letter).
+      const QString caption = QString::fromStdString(entry.Caption());
+      if (entry.Count() == 0) {
+        QAction* action = bar_->addAction(caption);
+        action->setEnabled(entry.Enabled());
+        connect(action, &QAction::triggered, this, [this, i] {
+          if (widgets::TMenuItem* picked = Entry(i)) Deliver([picked] { widgets::ClickMenuItem(*picked); });
+        });
+        continue;
+      }
+      QMenu* list = bar_->addMenu(caption);
+      list->setEnabled(entry.Enabled());
+      connect(list, &QMenu::aboutToShow, this, [this, list, i] {
+        list->clear();
+        if (widgets::TMenuItem* opened = Entry(i)) AddMenuItems(*list, *opened);
+      });
+    }
+    bar_->show();
+  }
+
+  // Top-level entry `index` of the main menu; null when there is no longer one.
+  widgets::TMenuItem* Entry(int index) const {
+    const widgets::TMainMenu* menu = form_.Menu();
+    if (!menu || index >= menu->Items()->Count()) return nullptr;
+    return menu->Items()->Items(index);
+  }
+
   void SyncFocus() {
     widgets::TWinControl* focused = form_.ActiveControl();
     TFaceCore* face = CurrentFace();
@@ -89,6 +152,8 @@ class TFormMirror : public TMirror {
   }
 
   widgets::TForm& form_;
+  QPointer<QWidget> client_;
+  QPointer<QMenuBar> bar_;
 };
 
 }  // namespace

@@ -15,6 +15,8 @@ std::optional<widgets::TKey> VirtualKey(int key) {
     case Qt::Key_Down: return widgets::VK_DOWN;
     case Qt::Key_Home: return widgets::VK_HOME;
     case Qt::Key_End: return widgets::VK_END;
+    case Qt::Key_PageUp: return widgets::VK_PRIOR;
+    case Qt::Key_PageDown: return widgets::VK_NEXT;
     default: return std::nullopt;
   }
 }

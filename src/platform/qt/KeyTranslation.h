@@ -1,6 +1,6 @@
 // What a Qt key press is to the model: a key-down that types no character (Delete,
-// arrows, Home, End) or the characters it types (Backspace 8, Return 13, Escape 27,
-// Ctrl+letter as its control character: Ctrl+A 1, Ctrl+C 3, ...).
+// arrows, Home, End, PageUp, PageDown) or the characters it types (Backspace 8, Return
+// 13, Escape 27, Ctrl+letter as its control character: Ctrl+A 1, Ctrl+C 3, ...).
 #pragma once
 
 #include <QKeyEvent>

@@ -62,8 +62,6 @@ class TListBoxMirror : public TMirror {
     ShowSelection();
   }
 
-  bool WidgetUsesKey(const QKeyEvent&) const override { return true; }
-
  private:
   QListWidget* List() const { return static_cast<QListWidget*>(Widget()); }
 

@@ -65,7 +65,10 @@ class TListViewMirror : public TMirror {
     if (note.What == widgets::TChange::ItemIndex) ShowSelection();
   }
 
-  bool WidgetUsesKey(const QKeyEvent&) const override { return true; }
+  // The model moves the selection; Left and Right scroll the columns.
+  bool WidgetUsesKey(const QKeyEvent& key) const override {
+    return key.key() == Qt::Key_Left || key.key() == Qt::Key_Right;
+  }
 
   // A double click on the empty space below the rows is the model's too (row -1); Qt
   // reports double clicks on rows only.

@@ -31,7 +31,8 @@ class TRadioButton;
 namespace vexa::qt {
 
 // A top-level window of the window's client size at its position, captioned as the
-// window; closing it by its title bar asks the model (CloseByTitleBar).
+// window, with its main menu as a bar above the client area; closing it by its title bar
+// asks the model (CloseByTitleBar).
 std::unique_ptr<TMirror> MakeFormMirror(widgets::TForm& form);
 // A push button; a click is the driver's Click.
 std::unique_ptr<TMirror> MakeButtonMirror(widgets::TButton& button, QWidget* parent);
@@ -65,7 +66,7 @@ std::unique_ptr<TMirror> MakeToolBarMirror(widgets::TToolBar& toolBar, QWidget* 
 // A list box, with a check box per item for a check list; a click on an item is the
 // driver's SelectItem, a click on its check box the driver's CheckItem.
 std::unique_ptr<TMirror> MakeListBoxMirror(widgets::TListBox& listBox, QWidget* parent);
-// A tree of nodes, as the model has them when shown or drawn again.
+// A tree of nodes, following the nodes the model adds, deletes and renames.
 std::unique_ptr<TMirror> MakeTreeViewMirror(widgets::TTreeView& treeView, QWidget* parent);
 // A picture.
 std::unique_ptr<TMirror> MakeImageMirror(widgets::TImage& image, QWidget* parent);

@@ -69,8 +69,8 @@ class TQtFace {
   // (widget events keep it until a loop of the face ends), thrown now; nothing when
   // there is none. For programs that send Qt events themselves and wait for no loop.
   void ThrowHandedOverFailure();
-  // Saves the client area of the window as a PNG file; false when the window has no real
-  // window or the file cannot be written.
+  // Saves the client area of the window, with the menu bar above it when it has one, as a
+  // PNG file; false when the window has no real window or the file cannot be written.
   bool SaveScreenshot(const widgets::TForm& form, const std::string& path) const;
   // From now on every window is saved as `folder`/<ClassName>.png when it is shown and
   // again, over it, when it is hidden or destroyed (so the file shows the window as the

@@ -20,7 +20,8 @@ enum class TChange {
   Text,        // the caption or text
   Font,
   Selection,   // caret and selection of a text field
-  Items,       // the item list of a combo box or list box; Items and Index tell how
+  Items,       // the item list of a combo box or list box, or a tree view's nodes (Index:
+               // the node's overall index); How and Index tell how
   ItemIndex,   // the selected item or row
   Checked,     // a check box or radio button; for a check list, Index is the item
   Rows,        // the rows of a list view; Items and Index tell how

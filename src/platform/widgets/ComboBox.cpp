@@ -1,6 +1,7 @@
 #include "platform/widgets/ComboBox.h"
 
 #include "platform/widgets/Changes.h"
+#include "platform/widgets/ListNavigation.h"
 
 namespace vexa::widgets {
 
@@ -60,6 +61,12 @@ void TComboBox::DefaultKeyHandling(char16_t key) {
 }
 
 void TComboBox::DefaultKeyDown(TKey key, TShiftState shift) {
+  // Alt with an arrow opens the list instead.
+  if ((key == VK_UP || key == VK_DOWN) && !shift.Contains(ssAlt)) {
+    const std::optional<int> to = NavigatedIndex(key, itemIndex_, items_.Count(), 1);
+    if (to && *to != itemIndex_) UserSelect(*to);
+    return;
+  }
   if (!Editable()) return;
   if (key != VK_DELETE) {
     field_.MoveCaret(Text(), key, shift);

@@ -6,7 +6,9 @@
 // Events: selections and texts set by program never fire OnChange (nor OnClick). The
 // user picking an item (UserSelect) sets ItemIndex, then fires OnClick and OnChange; the
 // user typing into an editable box fires OnChange once per changed character. Its editing
-// keys are those of an edit (see TEdit).
+// keys are those of an edit (see TEdit). Up and Down (without Alt) step through the items as picks of
+// the user do (OnClick, then OnChange); a box whose text is no item starts at the first
+// (see ListNavigation.h).
 #pragma once
 
 #include <string_view>

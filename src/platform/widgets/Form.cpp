@@ -3,6 +3,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Changes.h"
 #include "platform/widgets/Errors.h"
+#include "platform/widgets/Menus.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/UserAgent.h"
 
@@ -15,6 +16,7 @@ constexpr int kFixedBorder = 3;
 constexpr int kSizingBorder = 4;
 constexpr int kCaptionHeight = 19;
 constexpr int kToolCaptionHeight = 15;
+constexpr int kMenuBarHeight = 19;
 
 // Rounds of a modal loop after which a window that still does not close counts as stuck
 // (a misbehaving agent that claims to act forever, a timer that never closes it).
@@ -56,6 +58,25 @@ void TForm::SetExStyle(int exStyle) {
   ChangeFrame([&] { exStyle_ = exStyle; });
 }
 
+TMainMenu* TForm::Menu() const { return static_cast<TMainMenu*>(menu_); }
+
+void TForm::SetMenu(TMainMenu* menu) {
+  if (menu == menu_) return;
+  ChangeFrame([&] { menu_ = menu; });
+  if (menu) FreeNotification(menu);
+  NotifyChange(*this, {TChange::Repaint});
+}
+
+void TForm::Notification(TComponent* component, TOperation operation) {
+  TWinControl::Notification(component, operation);
+  if (operation != opRemove || component != menu_) return;
+  if (*alive_) {
+    SetMenu(nullptr);
+  } else {
+    menu_ = nullptr;  // freed with the window, which is going: nothing to show again
+  }
+}
+
 void TForm::ChangeFrame(const std::function<void()>& change) {
   const int clientWidth = ClientWidth();
   const int clientHeight = ClientHeight();
@@ -84,7 +105,9 @@ int TForm::CaptionHeight() const {
 
 int TForm::NonClientWidth() const { return 2 * FrameBorder(); }
 
-int TForm::NonClientHeight() const { return 2 * FrameBorder() + CaptionHeight(); }
+int TForm::NonClientHeight() const {
+  return 2 * FrameBorder() + CaptionHeight() + (menu_ ? kMenuBarHeight : 0);
+}
 
 TFormState TForm::FormState() const {
   TFormState state;

@@ -23,8 +23,9 @@
 // Frame: Width and Height are the outer size, ClientWidth and ClientHeight the inner one.
 // The frame is that of classic Windows: a border of 3 pixels per side (4 for the sizeable
 // styles, 0 for bsNone) and a caption bar of 19 pixels (15 for the tool-window styles and
-// with WS_EX_TOOLWINDOW in ExStyle, 0 for bsNone). Changing the border style or ExStyle
-// keeps the client size and changes the outer size.
+// with WS_EX_TOOLWINDOW in ExStyle, 0 for bsNone), and a menu bar of 19 pixels under the
+// caption while the window has a main menu. Changing the border style, ExStyle or the
+// menu keeps the client size and changes the outer size.
 #pragma once
 
 #include <functional>
@@ -35,6 +36,8 @@
 #include "platform/widgets/WinControl.h"
 
 namespace vexa::widgets {
+
+class TMainMenu;
 
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -86,6 +89,11 @@ class TForm : public TWinControl {
   void SetPosition(TPosition position) { position_ = position; }
   int ExStyle() const { return exStyle_; }
   void SetExStyle(int exStyle);
+  // The main menu shown in the window's menu bar, or null; cleared when the menu is
+  // destroyed. Setting it tells the observers that the window is drawn again
+  // (TChange::Repaint), as Repaint() does after a program changed the menu's entries.
+  TMainMenu* Menu() const;
+  void SetMenu(TMainMenu* menu);
   // Whether the window sees typed characters before its focused control does.
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
@@ -159,6 +167,7 @@ class TForm : public TWinControl {
   virtual void WMWindowPosChanging(TWindowPos&) {}
   int NonClientWidth() const override;
   int NonClientHeight() const override;
+  void Notification(TComponent* component, TOperation operation) override;
 
  private:
   friend class TControl;
@@ -176,6 +185,7 @@ class TForm : public TWinControl {
   TFormStyle formStyle_ = fsNormal;
   TPosition position_ = poDesigned;
   int exStyle_ = 0;
+  TComponent* menu_ = nullptr;  // kept as a component: compared when it is destroyed
   bool keyPreview_ = false;
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;

@@ -1,6 +1,8 @@
 #include "platform/widgets/ListBox.h"
 
 #include "platform/widgets/Changes.h"
+#include "platform/widgets/ListNavigation.h"
+#include "platform/widgets/TextMetrics.h"
 
 namespace vexa::widgets {
 
@@ -20,6 +22,15 @@ void TListBox::SetItemIndex(int index) {
 void TListBox::UserSelect(int index) {
   CheckListIndex(index, items_.Count());
   SetItemIndex(index);
+  Click();
+}
+
+int TListBox::ItemHeight() const { return TextMetrics().LineHeight(Font()); }
+
+void TListBox::DefaultKeyDown(TKey key, TShiftState) {
+  const std::optional<int> to = NavigatedIndex(key, itemIndex_, items_.Count(), PageRows(Height(), 0, ItemHeight()));
+  if (!to || *to == itemIndex_) return;
+  SetItemIndex(*to);
   Click();
 }
 
@@ -54,6 +65,10 @@ void TCheckListBox::UserToggle(int index) {
   state.Checked = !state.Checked;
   NotifyChange(*this, {TChange::Checked, TStringsChange::Replaced, index});
   if (OnClickCheck) OnClickCheck(this);
+}
+
+void TCheckListBox::DefaultKeyHandling(char16_t key) {
+  if (key == u' ' && ItemIndex() >= 0) UserToggle(ItemIndex());
 }
 
 void TCheckListBox::ItemsChanged(TStringsChange change, int index) {

@@ -1,6 +1,8 @@
 // TListBox, and TCheckListBox, a list box with a check box per item. Selections, checks
 // and items set by program fire nothing; the user's selection fires OnClick, the user's
-// check click fires OnClickCheck.
+// check click fires OnClickCheck. The navigation keys move the selection as a click does
+// (see ListNavigation.h), firing OnClick when it moves; Space toggles a check list's
+// selected item as a click on its check box does.
 #pragma once
 
 #include <vector>
@@ -26,6 +28,8 @@ class TListBox : public TWinControl {
   // Distance between tab stops in the items' text, in dialog units; 0 is the default.
   int TabWidth() const { return tabWidth_; }
   void SetTabWidth(int tabWidth) { tabWidth_ = tabWidth; }
+  // Height of one item: a line of the list's font (13 pixels for Tahoma 8).
+  int ItemHeight() const;
 
   // The user clicked item `index`: ItemIndex, then Click(). Throws EListError when the
   // index is out of range.
@@ -35,6 +39,7 @@ class TListBox : public TWinControl {
  protected:
   // Runs after every change of the items.
   virtual void ItemsChanged(TStringsChange change, int index);
+  void DefaultKeyDown(TKey key, TShiftState shift) override;
 
  private:
   TStrings items_;
@@ -63,6 +68,7 @@ class TCheckListBox : public TListBox {
 
  protected:
   void ItemsChanged(TStringsChange change, int index) override;
+  void DefaultKeyHandling(char16_t key) override;
 
  private:
   struct TItemState {

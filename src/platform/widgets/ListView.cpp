@@ -4,6 +4,7 @@
 
 #include "platform/widgets/Changes.h"
 #include "platform/widgets/ImageList.h"
+#include "platform/widgets/ListNavigation.h"
 #include "platform/widgets/TextMetrics.h"
 
 namespace vexa::widgets {
@@ -173,9 +174,19 @@ int TListView::RowHeight() const {
 
 TRect TListView::ItemRect(int index) const {
   if (index < 0 || index >= items_.Count()) return {};
-  const int header = viewStyle_ == vsReport ? TextMetrics().LineHeight(Font()) + kHeaderExtra : 0;
-  const int top = header + index * RowHeight();
+  const int top = HeaderHeight() + index * RowHeight();
   return {0, top, Width(), top + RowHeight()};
+}
+
+int TListView::HeaderHeight() const {
+  return viewStyle_ == vsReport ? TextMetrics().LineHeight(Font()) + kHeaderExtra : 0;
+}
+
+void TListView::DefaultKeyDown(TKey key, TShiftState) {
+  const int current = ItemIndex();
+  const int pageRows = PageRows(Height(), HeaderHeight(), RowHeight());
+  const std::optional<int> to = NavigatedIndex(key, current, items_.Count(), pageRows);
+  if (to && *to != current) SetItemIndex(*to);
 }
 
 void TListView::UserSelect(int index) {

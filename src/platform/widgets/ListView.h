@@ -1,6 +1,8 @@
 // TListView: rows (TListItem: a caption, sub-items and an icon) shown as icons, a list or,
 // in vsReport, a table with columns. Selections made by program fire nothing; the driver's
-// clicks select a row, then fire OnClick (and OnDblClick for a double click).
+// clicks select a row, then fire OnClick (and OnDblClick for a double click). The
+// navigation keys move the selection through the rows in their order (see
+// ListNavigation.h) and fire nothing, as the platform's list view fires no click for them.
 //
 // Row geometry: a row is as high as a line of the list's font plus 1 (14 pixels for
 // Tahoma 8), or as its small images plus 1 when they are higher (17 with 16 x 16 icons).
@@ -167,8 +169,12 @@ class TListView : public TWinControl {
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
+  void DefaultKeyDown(TKey key, TShiftState shift) override;
 
  private:
+  // Height of the column header above the rows: 0 but in vsReport.
+  int HeaderHeight() const;
+
   TViewStyle viewStyle_ = vsIcon;
   TListColumns columns_{*this};
   TListItems items_{*this};

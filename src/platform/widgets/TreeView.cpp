@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
-#include "platform/widgets/Strings.h"
+#include "platform/widgets/Changes.h"
 
 namespace vexa::widgets {
 
 TTreeNode* TTreeNode::Item(int index) const {
   CheckListIndex(index, Count());
   return children_[static_cast<std::size_t>(index)];
+}
+
+void TTreeNode::SetText(std::string_view text) {
+  if (text == text_) return;
+  text_ = std::string(text);
+  if (HasChangeObservers()) owner_->Notify(TStringsChange::Replaced, AbsoluteIndex());
 }
 
 int TTreeNode::Index() const {
@@ -42,12 +48,28 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, std::string_view text) {
   raw->parent_ = parent;
   nodes_.insert(nodes_.begin() + static_cast<std::ptrdiff_t>(position), std::move(node));
   (parent ? parent->children_ : topLevel_).push_back(raw);
+  Notify(TStringsChange::Inserted, static_cast<int>(position));
   return raw;
+}
+
+void TTreeNodes::Delete(TTreeNode* node) {
+  const int index = IndexOf(node);
+  if (index < 0) return;
+  // The subtree follows the node in the overall order: every later node of a deeper level.
+  const auto first = nodes_.begin() + index;
+  const int level = node->Level();
+  auto end = first + 1;
+  while (end != nodes_.end() && (*end)->Level() > level) ++end;
+  std::vector<TTreeNode*>& siblings = node->parent_ ? node->parent_->children_ : topLevel_;
+  std::erase(siblings, node);
+  nodes_.erase(first, end);
+  Notify(TStringsChange::Deleted, index);
 }
 
 void TTreeNodes::Clear() {
   topLevel_.clear();
   nodes_.clear();
+  Notify(TStringsChange::Cleared, -1);
 }
 
 TTreeNode* TTreeNodes::Item(int index) const {
@@ -60,6 +82,10 @@ int TTreeNodes::IndexOf(const TTreeNode* node) const {
     if (nodes_[i].get() == node) return static_cast<int>(i);
   }
   return -1;
+}
+
+void TTreeNodes::Notify(TStringsChange how, int index) {
+  if (HasChangeObservers()) NotifyChange(*treeView_, {TChange::Items, how, index});
 }
 
 TTreeView::TTreeView(TComponent* owner) : TWinControl(owner) {

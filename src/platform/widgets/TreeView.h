@@ -1,6 +1,8 @@
 // TTreeView: a tree of text nodes. The nodes are kept in their overall index order
 // (depth-first: a node, then its children, then its next sibling), which is the order of
 // Items().Item(i) and of AbsoluteIndex. Walking a tree never recurses, however deep.
+// Nodes added, deleted or renamed are reported to the change observers as a change of
+// the items (TChange::Items) at the node's overall index.
 #pragma once
 
 #include <memory>
@@ -8,11 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/widgets/Strings.h"
 #include "platform/widgets/WinControl.h"
 
 namespace vexa::widgets {
 
 class TTreeNodes;
+class TTreeView;
 
 class TTreeNode {
  public:
@@ -21,7 +25,7 @@ class TTreeNode {
   TTreeNode& operator=(const TTreeNode&) = delete;
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string_view text) { text_ = std::string(text); }
+  void SetText(std::string_view text);
   // The parent node; null for a top-level node.
   TTreeNode* Parent() const { return parent_; }
   // Direct children, in order.
@@ -45,10 +49,15 @@ class TTreeNode {
 
 class TTreeNodes {
  public:
+  explicit TTreeNodes(TTreeView& treeView) : treeView_(&treeView) {}
+
   // Adds a node as the last sibling of `sibling` (a top-level node when null).
   TTreeNode* Add(TTreeNode* sibling, std::string_view text);
   // Adds a node as the last child of `parent` (a top-level node when null).
   TTreeNode* AddChild(TTreeNode* parent, std::string_view text);
+  // Deletes the node with all the nodes below it; a node of another tree (or null) is
+  // left alone.
+  void Delete(TTreeNode* node);
   void Clear();
   // All nodes of the tree.
   int Count() const { return static_cast<int>(nodes_.size()); }
@@ -60,7 +69,9 @@ class TTreeNodes {
  private:
   friend class TTreeNode;
   int IndexOf(const TTreeNode* node) const;
+  void Notify(TStringsChange how, int index);
 
+  TTreeView* treeView_;
   std::vector<std::unique_ptr<TTreeNode>> nodes_;  // overall index order
   std::vector<TTreeNode*> topLevel_;
 };
@@ -77,7 +88,7 @@ class TTreeView : public TWinControl {
   bool TakesFocusOnClick() const override { return true; }
 
  private:
-  TTreeNodes items_;
+  TTreeNodes items_{*this};
 };
 
 }  // namespace vexa::widgets

@@ -75,5 +75,36 @@ TEST_F(ButtonsAndListsTest, ATreeShowsItsNodesUnderTheirParents) {
   EXPECT_EQ(shown.topLevelItem(0)->child(1)->child(0)->text(0), "Label1");
 }
 
+TEST_F(ButtonsAndListsTest, ATreeFollowsNodesAddedDeletedAndRenamedAfterItIsShown) {
+  auto& tree = *widgets::Place<widgets::TTreeView>(&form, &form, "TreeView1", 0, 0, 200, 150);
+  widgets::TTreeNodes& nodes = tree.Items();
+  widgets::TTreeNode* windows = nodes.Add(nullptr, "Windows");
+  widgets::TTreeNode* grid = nodes.AddChild(windows, "TGridFm");
+  nodes.AddChild(grid, "GC");
+  widgets::TTreeNode* messages = nodes.Add(nullptr, "Messages");
+  ShowActive(form);
+  QTreeWidget& shown = WidgetOf<QTreeWidget>(tree);
+  const QTreeWidgetItem* firstShown = shown.topLevelItem(0);
+  nodes.AddChild(windows, "TAlignFm");
+  nodes.AddChild(messages, "Empty selection");
+  nodes.Add(nullptr, "Hints");
+  messages->SetText("Texts");
+  nodes.Delete(grid);
+  // Only what changed: the first node's item is the one shown at first.
+  ASSERT_EQ(shown.topLevelItemCount(), 3);
+  EXPECT_EQ(shown.topLevelItem(0), firstShown);
+  ASSERT_EQ(shown.topLevelItem(0)->childCount(), 1);
+  EXPECT_EQ(shown.topLevelItem(0)->child(0)->text(0), "TAlignFm");
+  EXPECT_EQ(shown.topLevelItem(1)->text(0), "Texts");
+  ASSERT_EQ(shown.topLevelItem(1)->childCount(), 1);
+  EXPECT_EQ(shown.topLevelItem(1)->child(0)->text(0), "Empty selection");
+  EXPECT_TRUE(shown.topLevelItem(1)->isExpanded());
+  EXPECT_EQ(shown.topLevelItem(2)->text(0), "Hints");
+  nodes.Clear();
+  nodes.Add(nullptr, "Again");
+  ASSERT_EQ(shown.topLevelItemCount(), 1);
+  EXPECT_EQ(shown.topLevelItem(0)->text(0), "Again");
+}
+
 }  // namespace
 }  // namespace vexa::qt::testing

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -20,7 +21,9 @@ TEST_F(ChoicesTest, AComboBoxChoiceReachesTheWindowsHandler) {
   QComboBox& units = WidgetOf<QComboBox>(*window.egUnits);
   ASSERT_EQ(units.count(), 3);
   QTest::mouseClick(&units, Qt::LeftButton);  // focus, as the user's first click
-  QTest::keyClick(&units, Qt::Key_Escape);    // the list that opened closes again
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_NE(list, nullptr);
+  QTest::keyClick(list, Qt::Key_Escape);  // the list that opened closes again
   QTest::keyClick(&units, Qt::Key_Down);      // "M"
   EXPECT_EQ(window.egUnits->ItemIndex(), 1);
   EXPECT_EQ(units.currentIndex(), 1);

@@ -3,6 +3,8 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -89,6 +91,68 @@ TEST_F(PagesAndMenusTest, WhatAnotherProgramCopiedIsWhatIsPasted) {
   QTest::mouseClick(&line, Qt::LeftButton);
   QTest::keyClick(&line, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(edit.Text(), "42");
+}
+
+TEST_F(PagesAndMenusTest, AMainMenuIsABarAboveTheClientAreaWhoseItemsAreTheModels) {
+  form.SetBorderStyle(widgets::bsSingle);
+  auto& ok = *widgets::Place<widgets::TButton>(&form, &form, "Button1", 0, 0, 75, 25);
+  auto& menu = *new widgets::TMainMenu(&form);
+  const auto item = [&](widgets::TMenuItem& parent, const char* caption) {
+    auto* added = new widgets::TMenuItem(&form);
+    added->SetCaption(caption);
+    parent.Add(added);
+    return added;
+  };
+  widgets::TMenuItem* file = item(*menu.Items(), "&File");
+  widgets::TMenuItem* save = item(*file, "Save");
+  item(*file, "-");
+  item(*file, "Close")->SetEnabled(false);
+  widgets::TMenuItem* help = item(*menu.Items(), "Help");
+  std::vector<std::string> clicks;
+  save->OnClick = [&](widgets::TObject*) { clicks.push_back("Save"); };
+  help->OnClick = [&](widgets::TObject*) { clicks.push_back("Help"); };
+  form.SetMenu(&menu);
+  QWidget& window = ShowActive(form);
+  auto* bar = window.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->actions()[0]->text(), "&File");
+  // The controls sit under the bar, and the client area keeps its designed size.
+  QPushButton& button = WidgetOf<QPushButton>(ok);
+  EXPECT_EQ(button.mapTo(&window, QPoint(0, 0)).y(), bar->height());
+  EXPECT_EQ(window.height(), form.ClientHeight() + bar->height());
+
+  // The list opens with the model's items as they are then.
+  item(*file, "Export");
+  QMenu* list = bar->actions()[0]->menu();
+  ASSERT_NE(list, nullptr);
+  QStringList shown;
+  bool closeEnabled = true;
+  QTimer::singleShot(0, [&] {
+    for (QAction* action : list->actions()) {
+      if (action->isSeparator()) continue;
+      shown << action->text();
+      if (action->text() == "Close") closeEnabled = action->isEnabled();
+    }
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(list->actions().front()).center());
+  });
+  list->exec(window.mapToGlobal(QPoint(0, bar->height())));
+  EXPECT_EQ(shown, (QStringList{"Save", "Close", "Export"}));
+  EXPECT_FALSE(closeEnabled);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[1]).center());
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Save", "Help"}));
+
+  // A top-level entry changed by program shows once the window is drawn again.
+  help->SetCaption("About");
+  form.Repaint();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the bar shown before
+  bar = window.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->actions()[1]->text(), "About");
+  form.SetMenu(nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window.findChild<QMenuBar*>(), nullptr);
+  EXPECT_EQ(window.height(), form.ClientHeight());
 }
 
 }  // namespace

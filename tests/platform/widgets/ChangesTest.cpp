@@ -75,6 +75,11 @@ class ChangesTest : public WidgetsTest {
     checks = Place<TCheckListBox>(form, "clbPrices");
     checks->Items().Add("a");
     progress = Place<TProgressBar>(form, "pbWork");
+    tree = Place<TTreeView>(form, "tvWindows");
+    windows = tree->Items().Add(nullptr, "Windows");
+    tree->Items().AddChild(windows, "TGridFm");
+    tree->Items().AddChild(windows, "TAlignFm");
+    messages = tree->Items().Add(nullptr, "Messages");
   }
 
   // The notes `action` causes, heard by an observer installed just for it.
@@ -94,6 +99,9 @@ class ChangesTest : public WidgetsTest {
   TListView* list;
   TCheckListBox* checks;
   TProgressBar* progress;
+  TTreeView* tree;
+  TTreeNode* windows;
+  TTreeNode* messages;
 };
 
 TEST_F(ChangesTest, EachKindOfChangeIsReportedAboutItsControl) {
@@ -127,6 +135,12 @@ TEST_F(ChangesTest, EachKindOfChangeIsReportedAboutItsControl) {
       {"check list item", [&] { CheckItem(*checks, 0, true); }, {"Form1 focus", "clbPrices checked replaced 0"}},
       {"progress", [&] { progress->SetPosition(40); }, {"pbWork position"}},
       {"repaint", [&] { progress->Repaint(); progress->Invalidate(); }, {"pbWork repaint", "pbWork repaint"}},
+      {"main menu", [&] { form.SetMenu(new TMainMenu(&form)); }, {"Form1 bounds", "Form1 repaint"}},
+      // Tree nodes by their overall index: Windows 0, TGridFm 1, TAlignFm 2, Messages 3.
+      {"node added", [&] { tree->Items().AddChild(windows, "TCropFm"); }, {"tvWindows items inserted 3"}},
+      {"node renamed", [&] { messages->SetText("Texts"); }, {"tvWindows items replaced 4"}},
+      {"node deleted", [&] { tree->Items().Delete(windows); }, {"tvWindows items deleted 0"}},
+      {"nodes cleared", [&] { tree->Items().Clear(); }, {"tvWindows items cleared -1"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Heard(c.action), c.expected) << c.name;
 }
@@ -139,6 +153,8 @@ TEST_F(ChangesTest, WhatDoesNotChangeIsNotReported) {
     edit->SetVisible(true);
     radioA->SetChecked(true);
     list->Items()[0]->SetCaption("row 0");
+    messages->SetText("Messages");
+    tree->Items().Delete(nullptr);
     SelectItem(*units, units->ItemIndex() == -1 ? 0 : units->ItemIndex());
     SelectItem(*units, 0);
   });

@@ -110,6 +110,41 @@ TEST_F(ComboBoxTest, ADropDownListIgnoresTheEditingKeys) {
   EXPECT_TRUE(events.empty());
 }
 
+TEST_F(ComboBoxTest, ArrowKeysStepThroughTheItemsAsPicks) {
+  struct Case {
+    TComboBoxStyle style;
+    std::string text;  // the box's text before the keys
+    std::vector<TKey> keys;
+    std::string expected;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {csDropDownList, "mm", {VK_DOWN, VK_DOWN}, "inch", {"click 1", "change 1", "click 2", "change 2"}},
+      {csDropDownList, "inch", {VK_DOWN}, "inch", {}},  // the last item stays
+      {csDropDown, "M", {VK_UP}, "mm", {"click 0", "change 0"}},
+      {csDropDown, "cm", {VK_DOWN}, "mm", {"click 0", "change 0"}},  // no item: the first
+      {csDropDown, "", {VK_UP, VK_UP}, "mm", {"click 0", "change 0"}},
+  };
+  for (const Case& c : cases) {
+    units->SetStyle(c.style);
+    units->SetText(c.text);
+    events.clear();
+    Focus(*units);
+    for (const TKey key : c.keys) PressKeyDown(form, key);
+    EXPECT_EQ(units->Text(), c.expected) << c.text;
+    EXPECT_EQ(units->ItemIndex(), units->Items().IndexOf(c.expected)) << c.text;
+    EXPECT_EQ(events, c.events) << c.text;
+  }
+}
+
+TEST_F(ComboBoxTest, AltWithAnArrowOpensTheListAndStepsNothing) {
+  units->SetItemIndex(0);
+  Focus(*units);
+  PressKeyDown(form, VK_DOWN, {ssAlt});
+  EXPECT_EQ(units->ItemIndex(), 0);
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(ComboBoxTest, OtherKindsBehaveAlike) {
   TColorBox colors(nullptr);
   colors.Items().Add("Red");

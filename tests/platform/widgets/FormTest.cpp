@@ -106,6 +106,22 @@ TEST_F(FormTest, FrameSizesFollowTheBorderStyleAndKeepTheClientSize) {
   EXPECT_EQ(form.Height(), 35);
 }
 
+TEST_F(FormTest, AMainMenuAddsItsBarToTheFrameUntilItGoes) {
+  TForm form(nullptr);
+  form.SetBorderStyle(bsSingle);
+  form.SetClientHeight(35);
+  auto* menu = new TMainMenu(&form);
+  form.SetMenu(menu);
+  EXPECT_EQ(form.Menu(), menu);
+  EXPECT_EQ(form.ClientHeight(), 35);
+  EXPECT_EQ(form.Height(), 35 + 2 * 3 + 19 + 19);
+  delete menu;  // the window lets go of it
+  EXPECT_EQ(form.Menu(), nullptr);
+  EXPECT_EQ(form.ClientHeight(), 35);
+  EXPECT_EQ(form.Height(), 35 + 2 * 3 + 19);
+  form.SetMenu(new TMainMenu(&form));  // freed with the window
+}
+
 TEST_F(FormTest, ShowMakesTheWindowVisibleCentredAndActive) {
   Log log;
   TForm form(nullptr);

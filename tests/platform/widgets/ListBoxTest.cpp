@@ -26,6 +26,27 @@ TEST_F(ListBoxTest, UserSelectionFiresClickProgramSelectionDoesNot) {
   EXPECT_EQ(list->ItemIndex(), 1);
 }
 
+TEST_F(ListBoxTest, NavigationKeysMoveTheSelectionAndClickOnlyWhenItMoves) {
+  TForm form(nullptr);
+  auto* list = Place<TListBox>(form, "eaRegLB");
+  for (int i = 0; i < 20; ++i) list->Items().Add("item " + std::to_string(i));
+  std::vector<int> clicks;
+  list->OnClick = [&](TObject*) { clicks.push_back(list->ItemIndex()); };
+  Focus(*list);
+  // 97 pixels high: (97 - 4) / 13 = 7 items shown, a page moves by 6.
+  struct Step {
+    TKey key;
+    int expected;
+  };
+  const Step steps[] = {{VK_DOWN, 0}, {VK_DOWN, 1}, {VK_NEXT, 7}, {VK_END, 19}, {VK_NEXT, 19},
+                        {VK_PRIOR, 13}, {VK_UP, 12}, {VK_HOME, 0}, {VK_UP, 0}, {VK_LEFT, 0}};
+  for (const Step& step : steps) {
+    PressKeyDown(form, step.key);
+    EXPECT_EQ(list->ItemIndex(), step.expected) << "key " << step.key;
+  }
+  EXPECT_EQ(clicks, (std::vector<int>{0, 1, 7, 19, 13, 12, 0}));
+}
+
 class CheckListBoxTest : public WidgetsTest {
  protected:
   CheckListBoxTest() {
@@ -58,6 +79,27 @@ TEST_F(CheckListBoxTest, TheUserTogglesEnabledItemsOnly) {
   EXPECT_TRUE(output->Checked(2));
   EXPECT_EQ(checkClicks, 1);
   EXPECT_THROW(CheckItem(*output, 3, true), EDriverError);
+}
+
+TEST_F(CheckListBoxTest, SpaceTogglesTheSelectedEnabledItem) {
+  Focus(*output);
+  PressKey(form, u' ');  // nothing selected: nothing to toggle
+  EXPECT_EQ(checkClicks, 0);
+  PressKeyDown(form, VK_DOWN);
+  PressKeyDown(form, VK_DOWN);
+  PressKey(form, u' ');
+  EXPECT_TRUE(output->Checked(1));
+  PressKey(form, u' ');
+  EXPECT_FALSE(output->Checked(1));
+  EXPECT_EQ(checkClicks, 2);
+  output->SetItemEnabled(1, false);
+  PressKey(form, u' ');
+  EXPECT_FALSE(output->Checked(1));
+  EXPECT_EQ(checkClicks, 2);
+  output->OnKeyPress = [](TObject*, char16_t& key) { key = 0; };  // a handler that takes the key
+  output->SetItemEnabled(1, true);
+  PressKey(form, u' ');
+  EXPECT_FALSE(output->Checked(1));
 }
 
 TEST_F(CheckListBoxTest, ItemStatesFollowTheirItems) {

@@ -114,5 +114,22 @@ TEST_F(ListViewTest, DefaultsOfTheReportList) {
   EXPECT_FALSE(fresh.RowSelect());
 }
 
+TEST_F(ListViewTest, NavigationKeysMoveTheSelectionWithoutAClick) {
+  for (int i = 3; i < 30; ++i) list->Items().Add()->SetCaption("row " + std::to_string(i));
+  Focus(*list);
+  // 150 pixels high, a header of 17 and rows of 14: (150 - 4 - 17) / 14 = 9 rows shown.
+  struct Step {
+    TKey key;
+    int expected;
+  };
+  const Step steps[] = {{VK_DOWN, 0}, {VK_DOWN, 1}, {VK_NEXT, 9}, {VK_END, 29}, {VK_DOWN, 29},
+                        {VK_PRIOR, 21}, {VK_UP, 20}, {VK_HOME, 0}};
+  for (const Step& step : steps) {
+    PressKeyDown(form, step.key);
+    EXPECT_EQ(list->ItemIndex(), step.expected) << "key " << step.key;
+  }
+  EXPECT_TRUE(events.empty());
+}
+
 }  // namespace
 }  // namespace vexa::widgets::testing

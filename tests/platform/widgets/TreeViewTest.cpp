@@ -35,6 +35,30 @@ TEST(TreeView, NodesAreNumberedDepthFirst) {
   EXPECT_EQ(nodes.Count(), 0);
 }
 
+TEST(TreeView, DeletingANodeTakesTheNodesBelowItAndLeavesItsSiblings) {
+  TTreeView tree(nullptr);
+  TTreeNodes& nodes = tree.Items();
+  TTreeNode* a = nodes.Add(nullptr, "A");
+  TTreeNode* a1 = nodes.AddChild(a, "A1");
+  nodes.AddChild(a1, "A1x");
+  TTreeNode* a2 = nodes.AddChild(a, "A2");
+  nodes.Add(nullptr, "B");
+  nodes.Delete(a1);
+  EXPECT_EQ(Texts(nodes), (std::vector<std::string>{"A", "A2", "B"}));
+  EXPECT_EQ(a->Count(), 1);
+  EXPECT_EQ(a->Item(0), a2);
+  EXPECT_EQ(a2->Index(), 0);
+  nodes.Delete(a);
+  EXPECT_EQ(Texts(nodes), (std::vector<std::string>{"B"}));
+  ASSERT_EQ(nodes.TopLevel().size(), 1u);
+  EXPECT_EQ(nodes.TopLevel()[0]->Index(), 0);
+  TTreeView other(nullptr);
+  nodes.Delete(other.Items().Add(nullptr, "elsewhere"));  // not this tree's: left alone
+  nodes.Delete(nullptr);
+  EXPECT_EQ(nodes.Count(), 1);
+  EXPECT_EQ(other.Items().Count(), 1);
+}
+
 TEST(TreeView, AVeryDeepTreeIsWalkedAndFreedWithoutRecursion) {
   TTreeView tree(nullptr);
   TTreeNode* node = nullptr;
