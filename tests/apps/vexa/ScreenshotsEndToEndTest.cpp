@@ -22,16 +22,28 @@ class ScreenshotsEndToEnd : public ::testing::Test {
 };
 
 TEST_F(ScreenshotsEndToEnd, EachWindowIsSavedAtItsClientSizeAndTheRunIsUnchanged) {
-  struct Case {
-    const char* command;
-    const char* window;
+  struct Window {
+    const char* name;
     std::uint32_t width;
     std::uint32_t height;  // the designed client height and the pixel every window adds
   };
+  struct Case {
+    const char* command;
+    std::vector<Window> windows;  // every window the run opens; width 0: sized at run time
+  };
+  const Window collector{"TCollectorFm", 300, 35 + 1};
   const Case cases[] = {
-      {"grid", "TGridFm", 262, 265 + 1},
-      {"length", "TeLengthFm", 285, 129 + 1},
-      {"cost", "TeCostFm", 0, 0},  // the report sizes itself to its columns
+      {"length", {collector, {"TeLengthFm", 285, 129 + 1}, {"TDialogFm", 300, 0}}},
+      {"area", {collector, {"TScaleFm", 250, 240 + 1}, {"TDialogFm", 300, 0}}},
+      {"cost", {collector, {"TCostProgressFm", 300, 63 + 1}, {"TeCostFm", 0, 0}, {"TDialogFm", 300, 0}}},
+      {"weeding", {{"TLapshFm", 267, 248 + 1}}},
+      {"grid", {{"TGridFm", 262, 265 + 1}}},
+      {"cropmarks", {collector, {"TCropFm", 267, 375 + 1}}},
+      {"bbox", {collector, {"TDialogFm", 300, 0}}},
+      {"align", {{"TAlignFm", 306, 195 + 1}}},
+      {"setsize", {{"TSetSizeFm", 273, 68 + 1}}},
+      {"replace", {{"TReplaceFm", 214, 143 + 1}}},
+      {"about", {{"TConfFm", 411, 472 + 1}}},
   };
   for (const Case& c : cases) {
     const std::string shots = folder.File(std::string("shots-") + c.command);
@@ -42,12 +54,19 @@ TEST_F(ScreenshotsEndToEnd, EachWindowIsSavedAtItsClientSizeAndTheRunIsUnchanged
     EXPECT_EQ(shot.Out, plain.Out) << c.command;
     EXPECT_EQ(shot.Err, plain.Err) << c.command;
     EXPECT_EQ(TVexaFolder::Read(folder.File("shot.svg")), TVexaFolder::Read(folder.File("plain.svg"))) << c.command;
-    const auto [width, height] = PngSize(std::filesystem::path(shots) / (std::string(c.window) + ".png"));
-    if (c.width == 0) {
-      EXPECT_GT(width, 0u) << c.command;
-    } else {
-      EXPECT_EQ(width, c.width) << c.command;
-      EXPECT_EQ(height, c.height) << c.command;
+    for (const Window& window : c.windows) {
+      const auto [width, height] = PngSize(std::filesystem::path(shots) / (std::string(window.name) + ".png"));
+      const std::string where = std::string(c.command) + ": " + window.name;
+      if (window.width == 0) {
+        EXPECT_GT(width, 0u) << where;
+      } else {
+        EXPECT_EQ(width, window.width) << where;
+      }
+      if (window.height == 0) {
+        EXPECT_GT(height, 0u) << where;
+      } else {
+        EXPECT_EQ(height, window.height) << where;
+      }
     }
   }
 }
