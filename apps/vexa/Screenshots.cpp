@@ -44,9 +44,9 @@ int RunWithScreenshots(const std::string& folder, int& argc, char** argv, const 
 #ifdef VEXA_WITH_QT
   if (!MakeScreenshotFolder(folder, err)) return kExitFailure;
   const qt::TQtApplication application(argc, argv, true);
-  // The headless text metrics stay, so the windows and the dump are those of a run
-  // without the option.
-  qt::TQtFace face(false);
+  // Captions measured in the design font, as a person sees them in `--gui`: the
+  // headless metrics are narrower and would show labels cut short.
+  qt::TQtFace face(true);
   face.SaveScreenshotsIn(folder);
   return run();
 #else
