@@ -15,6 +15,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -93,6 +94,84 @@ struct TSegmentData {
   std::int16_t Type_ = 0;  // always 0
 };
 
+// x and y of one ordered control point: all the ordered sequence keeps of its records.
+struct TOrderedXY {
+  double x = 0, y = 0;
+};
+using TOrderedXYs = std::shared_ptr<const std::vector<TOrderedXY>>;
+
+// Walks a read-only sequence whose operator[] hands out records by value, so that a
+// `for (const T& record : sequence)` loop binds to each record in turn.
+template <class Sequence>
+class TRecordIterator {
+ public:
+  using value_type = typename Sequence::value_type;
+  using difference_type = std::ptrdiff_t;
+
+  TRecordIterator() = default;
+  TRecordIterator(const Sequence& sequence, std::size_t index) : sequence_(&sequence), index_(index) {}
+
+  value_type operator*() const { return (*sequence_)[index_]; }
+  TRecordIterator& operator++() {
+    ++index_;
+    return *this;
+  }
+  TRecordIterator operator++(int) {
+    TRecordIterator before = *this;
+    ++index_;
+    return before;
+  }
+  friend bool operator==(const TRecordIterator&, const TRecordIterator&) = default;
+
+ private:
+  const Sequence* sequence_ = nullptr;
+  std::size_t index_ = 0;
+};
+
+// The ordered control points of a subpath as TBezierNodeData records with only x and y
+// set. Only x and y are kept (three records per anchor add up in a large selection); the
+// points are shared with the subpath's segments and never change once built.
+class TOrderedPoints {
+ public:
+  using value_type = TBezierNodeData;
+  using const_iterator = TRecordIterator<TOrderedPoints>;
+
+  TOrderedPoints() = default;
+  explicit TOrderedPoints(TOrderedXYs points) : points_(std::move(points)) {}
+
+  std::size_t size() const { return points_ ? points_->size() : 0; }
+  bool empty() const { return size() == 0; }
+  // Point `index` < size().
+  TBezierNodeData operator[](std::size_t index) const;
+  const_iterator begin() const { return {*this, 0}; }
+  const_iterator end() const { return {*this, size()}; }
+
+ private:
+  TOrderedXYs points_;
+};
+
+// The cubic segments of a subpath, one per three ordered points, made from those points
+// when read: a straight segment (each control point on its own anchor) has both control
+// points at the chord's middle.
+class TSegments {
+ public:
+  using value_type = TSegmentData;
+  using const_iterator = TRecordIterator<TSegments>;
+
+  TSegments() = default;
+  explicit TSegments(TOrderedXYs points) : points_(std::move(points)) {}
+
+  std::size_t size() const { return points_ ? points_->size() / 3 : 0; }
+  bool empty() const { return size() == 0; }
+  // Segment `index` < size(): from ordered point 3 * index to 3 * index + 3.
+  TSegmentData operator[](std::size_t index) const;
+  const_iterator begin() const { return {*this, 0}; }
+  const_iterator end() const { return {*this, size()}; }
+
+ private:
+  TOrderedXYs points_;
+};
+
 // One vertex of a flattened polyline.
 struct TNodeData {
   double X = 0;
@@ -115,9 +194,9 @@ struct TSbpData {
   std::int32_t BezierORDEREDCount = 0;
   // Anchor, out-control, in-control, anchor, ...: (BezierCount - 1) * 3 + 1 points; only
   // x and y are set.
-  std::vector<TBezierNodeData> BezierORDERED;
+  TOrderedPoints BezierORDERED;
   std::int32_t SegmentCount = 0;
-  std::vector<TSegmentData> Segment;  // one per pair of neighbouring anchors
+  TSegments Segment;  // one per pair of neighbouring anchors
   std::int32_t NodeCount = 0;
   // Flattened polyline from the first anchor to the last (closed: the first again).
   std::vector<TNodeData> Node;

@@ -37,6 +37,27 @@ TEST(OrderedPoints, RunAnchorOutControlInControlAnchor) {
   EXPECT_EQ(second.Type_, 0);
 }
 
+TEST(OrderedPoints, OnlyXAndYAreSet) {
+  const TSbpData sbp = SubpathFromText("M 1,2 C 3,4 5,6 7,8");
+  for (const TBezierNodeData& p : sbp.BezierORDERED) {
+    EXPECT_EQ(p.plx, 0);
+    EXPECT_EQ(p.ply, 0);
+    EXPECT_EQ(p.prx, 0);
+    EXPECT_EQ(p.pry, 0);
+    EXPECT_EQ(p.Type_, 0);
+  }
+}
+
+TEST(OrderedPoints, ACopyKeepsItsPointsAndSegmentsWhenTheOriginalIsRebuilt) {
+  TSbpData original = SubpathFromText("M 0,0 C 1,2 3,4 5,6");
+  const TSbpData copy = original;
+  original.Bezier[1].x = 50;
+  BuildOrderedPointsAndSegments(original);
+  EXPECT_EQ(original.BezierORDERED[3].x, 50);
+  EXPECT_EQ(Ordered(copy).back(), (std::pair<double, double>{5, 6}));
+  EXPECT_EQ(copy.Segment[0].EndNodePositionX, 5);
+}
+
 TEST(OrderedPoints, AClosedPathEndsOnItsFirstAnchorThroughItsLeftDirection) {
   const TSbpData sbp = SubpathFromText("M 0,0 L 10,0 C 12,4 4,12 0,0 Z");
   ASSERT_EQ(sbp.BezierCount, 3);  // the closing anchor sat on the first
