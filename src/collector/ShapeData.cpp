@@ -12,6 +12,7 @@ TBoundRect EmptyBoundRect() {
   return {kLargest, -kLargest, kLargest, -kLargest};
 }
 
+template <>
 TBezierNodeData TOrderedPoints::operator[](std::size_t index) const {
   const TOrderedXY& p = (*points_)[index];
   TBezierNodeData record;
@@ -20,6 +21,7 @@ TBezierNodeData TOrderedPoints::operator[](std::size_t index) const {
   return record;
 }
 
+template <>
 TSegmentData TSegments::operator[](std::size_t index) const {
   const TOrderedXY* p = &(*points_)[3 * index];
   TSegmentData segment;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vexa::Illustrator_TLB {
@@ -128,21 +129,24 @@ class TRecordIterator {
   std::size_t index_ = 0;
 };
 
-// The ordered control points of a subpath as TBezierNodeData records with only x and y
-// set. Only x and y are kept (three records per anchor add up in a large selection); the
-// points are shared with the subpath's segments and never change once built.
-class TOrderedPoints {
+// Records made on reading from x/y points that never change once built and that the
+// ordered points and the segments of a subpath share: a large selection has three
+// ordered points per anchor, and their records would mostly hold zeros. Each record
+// stands for `PointsPerRecord` points (the last point of a segment is the first of the
+// next).
+template <class Record, std::size_t PointsPerRecord>
+class TSharedPointRecords {
  public:
-  using value_type = TBezierNodeData;
-  using const_iterator = TRecordIterator<TOrderedPoints>;
+  using value_type = Record;
+  using const_iterator = TRecordIterator<TSharedPointRecords>;
 
-  TOrderedPoints() = default;
-  explicit TOrderedPoints(TOrderedXYs points) : points_(std::move(points)) {}
+  TSharedPointRecords() = default;
+  explicit TSharedPointRecords(TOrderedXYs points) : points_(std::move(points)) {}
 
-  std::size_t size() const { return points_ ? points_->size() : 0; }
+  std::size_t size() const { return points_ ? points_->size() / PointsPerRecord : 0; }
   bool empty() const { return size() == 0; }
-  // Point `index` < size().
-  TBezierNodeData operator[](std::size_t index) const;
+  // Record `index` < size().
+  Record operator[](std::size_t index) const;
   const_iterator begin() const { return {*this, 0}; }
   const_iterator end() const { return {*this, size()}; }
 
@@ -150,27 +154,17 @@ class TOrderedPoints {
   TOrderedXYs points_;
 };
 
-// The cubic segments of a subpath, one per three ordered points, made from those points
-// when read: a straight segment (each control point on its own anchor) has both control
-// points at the chord's middle.
-class TSegments {
- public:
-  using value_type = TSegmentData;
-  using const_iterator = TRecordIterator<TSegments>;
+// BezierORDERED: one record per point, with only x and y set.
+using TOrderedPoints = TSharedPointRecords<TBezierNodeData, 1>;
+// Segment: one cubic per three points, from point 3 * index to 3 * index + 3; a straight
+// segment (each control point on its own anchor) has both control points at the chord's
+// middle.
+using TSegments = TSharedPointRecords<TSegmentData, 3>;
 
-  TSegments() = default;
-  explicit TSegments(TOrderedXYs points) : points_(std::move(points)) {}
-
-  std::size_t size() const { return points_ ? points_->size() / 3 : 0; }
-  bool empty() const { return size() == 0; }
-  // Segment `index` < size(): from ordered point 3 * index to 3 * index + 3.
-  TSegmentData operator[](std::size_t index) const;
-  const_iterator begin() const { return {*this, 0}; }
-  const_iterator end() const { return {*this, size()}; }
-
- private:
-  TOrderedXYs points_;
-};
+template <>
+TBezierNodeData TOrderedPoints::operator[](std::size_t index) const;
+template <>
+TSegmentData TSegments::operator[](std::size_t index) const;
 
 // One vertex of a flattened polyline.
 struct TNodeData {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,11 +41,7 @@ TEST(OrderedPoints, RunAnchorOutControlInControlAnchor) {
 TEST(OrderedPoints, OnlyXAndYAreSet) {
   const TSbpData sbp = SubpathFromText("M 1,2 C 3,4 5,6 7,8");
   for (const TBezierNodeData& p : sbp.BezierORDERED) {
-    EXPECT_EQ(p.plx, 0);
-    EXPECT_EQ(p.ply, 0);
-    EXPECT_EQ(p.prx, 0);
-    EXPECT_EQ(p.pry, 0);
-    EXPECT_EQ(p.Type_, 0);
+    EXPECT_EQ(std::tie(p.plx, p.ply, p.prx, p.pry, p.Type_), std::make_tuple(0.0, 0.0, 0.0, 0.0, 0));
   }
 }
 
