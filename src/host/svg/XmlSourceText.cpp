@@ -90,6 +90,15 @@ struct RecorderCallbacks {
 };
 
 void SourceRecorder::Attach(xmlParserCtxt* context) {
+  // Every element of the text starts with a '<' of its own: room for that many spares
+  // the table its rehashing, a good part of reading a file of a million elements. The
+  // bound keeps a text of nothing but '<' from reserving more than its own size.
+  const auto opens = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '<'));
+  try {
+    ranges_.reserve(std::min(opens, text_.size() / 8));
+  } catch (const std::bad_alloc&) {
+    // The table grows as it goes instead.
+  }
   context_ = context;
   context->_private = this;
   context->sax->startElementNs = &RecorderCallbacks::StartElement;
