@@ -42,8 +42,9 @@ constexpr long kLargestExactPower = 22;
 // when from_chars must decide.
 std::optional<double> ExactlyRounded(std::string_view integerDigits, std::string_view fractionDigits, long exponent) {
 #if FLT_EVAL_METHOD == 0
-  // 19 digits always fit 64 bits; the limit is checked as they come.
-  if (integerDigits.size() + fractionDigits.size() > 19) return std::nullopt;
+  // Past 16 digits (leading zeros included) the whole number is over 2^53 but for
+  // rare cases, which from_chars reads as well.
+  if (integerDigits.size() + fractionDigits.size() > 16) return std::nullopt;
   std::uint64_t whole = 0;
   for (std::string_view digits : {integerDigits, fractionDigits}) {
     for (char c : digits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
