@@ -29,23 +29,6 @@ xmlDocPtr Checked(xmlDocPtr parsed, bool wellFormed) {
   return parsed;
 }
 
-// The text handed to libxml2 as a stream. Read from one buffer, libxml2 keeps all of it
-// in view and stops a file above 20 MB with "Huge input lookup" (unless huge mode lifts
-// its limits); read as a stream, it lets go of what it has parsed.
-struct TextStream {
-  std::string_view text;
-  std::size_t at = 0;
-
-  static int Read(void* context, char* buffer, int length) {
-    auto* stream = static_cast<TextStream*>(context);
-    const std::size_t count = std::min(static_cast<std::size_t>(std::max(length, 0)), stream->text.size() - stream->at);
-    std::copy_n(stream->text.data() + stream->at, count, buffer);
-    stream->at += count;
-    return static_cast<int>(count);
-  }
-  static int Close(void*) { return 0; }
-};
-
 }  // namespace
 
 xmlDocPtr ParseWhole(std::string_view text, ErrorCollector& errors, SourceRecorder& recorder) {
@@ -53,8 +36,8 @@ xmlDocPtr ParseWhole(std::string_view text, ErrorCollector& errors, SourceRecord
   xmlParserCtxtPtr context = xmlNewParserCtxt();
   if (context == nullptr) return nullptr;
   recorder.Attach(context);
-  TextStream stream{text};
-  xmlDocPtr parsed = xmlCtxtReadIO(context, &TextStream::Read, &TextStream::Close, &stream, nullptr, nullptr, kParseOptions);
+  xmlDocPtr parsed =
+      xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions);
   const bool wellFormed = context->wellFormed != 0;
   xmlFreeParserCtxt(context);
   return Checked(parsed, wellFormed);

@@ -12,12 +12,12 @@ struct _xmlDoc;
 
 namespace vexa::svg {
 
-// The tree of a well-formed text with a root element, read by the document parser from
-// the text as a stream while `recorder` notes where each element stands; null otherwise, with the reasons in
+// The tree of a well-formed text with a root element, read by the whole-buffer parser
+// while `recorder` notes where each element stands; null otherwise, with the reasons in
 // `errors`. The text must be shorter than kXmlTextSizeLimit.
 _xmlDoc* ParseWhole(std::string_view text, ErrorCollector& errors, SourceRecorder& recorder);
-// The same by the push parser, which reads some large files that the document parser
-// gives up on (errors.hugeLookup), but keeps no record of the text.
+// The same by the push parser, which reads some large files that the whole-buffer
+// parser gives up on (errors.hugeLookup), but keeps no record of the text.
 _xmlDoc* ParsePushed(std::string_view text, ErrorCollector& errors);
 
 }  // namespace vexa::svg

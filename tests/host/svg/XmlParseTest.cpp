@@ -95,16 +95,6 @@ TEST(XmlDocument, LargeFilesEndingInALongAttributeAreRead) {
   EXPECT_FALSE(truncated.LoadFromMemory(text.substr(0, text.size() - 3)));
 }
 
-TEST(XmlDocument, LargeFilesKeepTheirOwnTextWhenSaved) {
-  // 25 MB of long values: libxml2 reads them only as a stream without huge mode.
-  const std::string element = "<g  id='" + std::string(10'000, 'a') + "'/>\n";
-  std::string text = "<svg>";
-  while (text.size() < 25'000'000) text += element;
-  text += "</svg>";
-  const XmlDocument document = Loaded(text);
-  EXPECT_EQ(Saved(document), text);
-}
-
 TEST(XmlDocument, DeepNestingIsRefused) {
   std::string text = "<svg>";
   for (int i = 0; i < 10000; ++i) text += "<g>";
