@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace vexa::CollectorForm {
 
@@ -15,42 +18,18 @@ void BuildOrderedPointsAndSegments(TSbpData& sbp) {
     throw std::length_error("BezierORDERED: too many anchors in one subpath");
   }
   sbp.BezierORDEREDCount = static_cast<std::int32_t>(orderedCount);
-  sbp.BezierORDERED.assign(static_cast<std::size_t>(sbp.BezierORDEREDCount), TBezierNodeData{});
-  std::size_t at = 0;
-  auto put = [&](double x, double y) {
-    sbp.BezierORDERED[at].x = x;
-    sbp.BezierORDERED[at].y = y;
-    ++at;
-  };
+  std::vector<TOrderedXY> points;
+  points.reserve(static_cast<std::size_t>(sbp.BezierORDEREDCount));
   for (std::int32_t a = 0; a < n; ++a) {
     const TBezierNodeData& anchor = sbp.Bezier[static_cast<std::size_t>(a)];
-    if (a > 0) put(anchor.plx, anchor.ply);
-    put(anchor.x, anchor.y);
-    if (a < n - 1) put(anchor.prx, anchor.pry);
+    if (a > 0) points.push_back({anchor.plx, anchor.ply});
+    points.push_back({anchor.x, anchor.y});
+    if (a < n - 1) points.push_back({anchor.prx, anchor.pry});
   }
-
-  sbp.SegmentCount = sbp.BezierORDEREDCount / 3;
-  sbp.Segment.assign(static_cast<std::size_t>(sbp.SegmentCount), TSegmentData{});
-  for (std::size_t s = 0; s < sbp.Segment.size(); ++s) {
-    const TBezierNodeData* p = &sbp.BezierORDERED[3 * s];
-    TSegmentData& segment = sbp.Segment[s];
-    segment.StartNodePositionX = p[0].x;
-    segment.StartNodePositionY = p[0].y;
-    segment.StartingControlPointX = p[1].x;
-    segment.StartingControlPointY = p[1].y;
-    segment.EndingControlPointX = p[2].x;
-    segment.EndingControlPointY = p[2].y;
-    segment.EndNodePositionX = p[3].x;
-    segment.EndNodePositionY = p[3].y;
-    const bool straight = p[1].x == p[0].x && p[1].y == p[0].y && p[2].x == p[3].x && p[2].y == p[3].y;
-    if (straight) {
-      const double midX = (p[0].x + p[3].x) / 2;
-      const double midY = (p[0].y + p[3].y) / 2;
-      segment.StartingControlPointX = segment.EndingControlPointX = midX;
-      segment.StartingControlPointY = segment.EndingControlPointY = midY;
-    }
-    segment.Type_ = 0;
-  }
+  const auto shared = std::make_shared<const std::vector<TOrderedXY>>(std::move(points));
+  sbp.BezierORDERED = TOrderedPoints(shared);
+  sbp.Segment = TSegments(shared);
+  sbp.SegmentCount = static_cast<std::int32_t>(sbp.Segment.size());
 }
 
 void BuildAllOrderedPointsAndSegments() {

@@ -23,6 +23,8 @@ using IllustratorTLB::PointsToMm;
 // Reads at most this many anchors ahead of the host: a broken host that reports a huge
 // point count fails on its first missing point instead of on the allocation.
 constexpr std::size_t kAnchorReserveLimit = 1 << 16;
+// The same for the members of a compound path.
+constexpr std::size_t kMemberReserveLimit = 1 << 12;
 
 // The object behind a host handle; an empty handle is a failed host call.
 template <class T>
@@ -150,6 +152,7 @@ void WalkSelection(IDocument& document, TCollectionReport& report) {
   const std::vector<THostItem> selection = document.Selection();
   clD.BoundBox = EmptyBoundRect();
   const std::size_t n = selection.size();
+  clD.Shape.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     report.ItemProgress(ProgressPosition(i, n));
     TOneShapeData& shape = clD.Shape.emplace_back();
@@ -201,6 +204,9 @@ void procedure_aiCompoundPathItem(const THostItem& item) {
   TOneShapeData& shape = CurrentShape();
   const std::shared_ptr<IPathItems> members = Checked(Checked(item, "CompoundPathItem")->PathItems(), "PathItems");
   const std::int32_t m = members->Count();
+  // Only a shape's first compound path sizes its list: one inside a group among many
+  // would reallocate it for each.
+  if (shape.Sbp.empty() && m > 0) shape.Sbp.reserve(std::min(static_cast<std::size_t>(m), kMemberReserveLimit));
   for (std::int64_t k = 1; k <= m; ++k) {
     const THostItem member = members->Item(static_cast<std::int32_t>(k));
     if (k == 1) shape.Color = GetObjcetColo(*Checked(member, "PathItems.Item"));

@@ -15,9 +15,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vexa::Illustrator_TLB {
@@ -93,6 +95,77 @@ struct TSegmentData {
   std::int16_t Type_ = 0;  // always 0
 };
 
+// x and y of one ordered control point: all the ordered sequence keeps of its records.
+struct TOrderedXY {
+  double x = 0, y = 0;
+};
+using TOrderedXYs = std::shared_ptr<const std::vector<TOrderedXY>>;
+
+// Walks a read-only sequence whose operator[] hands out records by value, so that a
+// `for (const T& record : sequence)` loop binds to each record in turn.
+template <class Sequence>
+class TRecordIterator {
+ public:
+  using value_type = typename Sequence::value_type;
+  using difference_type = std::ptrdiff_t;
+
+  TRecordIterator() = default;
+  TRecordIterator(const Sequence& sequence, std::size_t index) : sequence_(&sequence), index_(index) {}
+
+  value_type operator*() const { return (*sequence_)[index_]; }
+  TRecordIterator& operator++() {
+    ++index_;
+    return *this;
+  }
+  TRecordIterator operator++(int) {
+    TRecordIterator before = *this;
+    ++index_;
+    return before;
+  }
+  friend bool operator==(const TRecordIterator&, const TRecordIterator&) = default;
+
+ private:
+  const Sequence* sequence_ = nullptr;
+  std::size_t index_ = 0;
+};
+
+// Records made on reading from x/y points that never change once built and that the
+// ordered points and the segments of a subpath share: a large selection has three
+// ordered points per anchor, and their records would mostly hold zeros. Each record
+// stands for `PointsPerRecord` points (the last point of a segment is the first of the
+// next).
+template <class Record, std::size_t PointsPerRecord>
+class TSharedPointRecords {
+ public:
+  using value_type = Record;
+  using const_iterator = TRecordIterator<TSharedPointRecords>;
+
+  TSharedPointRecords() = default;
+  explicit TSharedPointRecords(TOrderedXYs points) : points_(std::move(points)) {}
+
+  std::size_t size() const { return points_ ? points_->size() / PointsPerRecord : 0; }
+  bool empty() const { return size() == 0; }
+  // Record `index` < size().
+  Record operator[](std::size_t index) const;
+  const_iterator begin() const { return {*this, 0}; }
+  const_iterator end() const { return {*this, size()}; }
+
+ private:
+  TOrderedXYs points_;
+};
+
+// BezierORDERED: one record per point, with only x and y set.
+using TOrderedPoints = TSharedPointRecords<TBezierNodeData, 1>;
+// Segment: one cubic per three points, from point 3 * index to 3 * index + 3; a straight
+// segment (each control point on its own anchor) has both control points at the chord's
+// middle.
+using TSegments = TSharedPointRecords<TSegmentData, 3>;
+
+template <>
+TBezierNodeData TOrderedPoints::operator[](std::size_t index) const;
+template <>
+TSegmentData TSegments::operator[](std::size_t index) const;
+
 // One vertex of a flattened polyline.
 struct TNodeData {
   double X = 0;
@@ -115,9 +188,9 @@ struct TSbpData {
   std::int32_t BezierORDEREDCount = 0;
   // Anchor, out-control, in-control, anchor, ...: (BezierCount - 1) * 3 + 1 points; only
   // x and y are set.
-  std::vector<TBezierNodeData> BezierORDERED;
+  TOrderedPoints BezierORDERED;
   std::int32_t SegmentCount = 0;
-  std::vector<TSegmentData> Segment;  // one per pair of neighbouring anchors
+  TSegments Segment;  // one per pair of neighbouring anchors
   std::int32_t NodeCount = 0;
   // Flattened polyline from the first anchor to the last (closed: the first again).
   std::vector<TNodeData> Node;

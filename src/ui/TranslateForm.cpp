@@ -62,6 +62,9 @@ void FillFixedArray(std::array<std::string, N>& slots, const std::string& sectio
 
 void LoadCaptions() {
   StoreBuiltInTexts();
+  // Without a language file every text stays built in; asking it for each of the ~160
+  // keys would look for the file each time.
+  if (!files::FileExists(gINI_Language_Pack)) return;
   FillFixedArray(ErrorStrAI, "Errors");
   FillFixedArray(ButtonCapAI, "ButtonCapAItions");
   for (std::size_t g = 0; g < ProcCapAI.size(); ++g) {

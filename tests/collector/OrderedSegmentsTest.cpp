@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,23 @@ TEST(OrderedPoints, RunAnchorOutControlInControlAnchor) {
   EXPECT_EQ(second.EndNodePositionX, 11);
   EXPECT_EQ(second.EndNodePositionY, 12);
   EXPECT_EQ(second.Type_, 0);
+}
+
+TEST(OrderedPoints, OnlyXAndYAreSet) {
+  const TSbpData sbp = SubpathFromText("M 1,2 C 3,4 5,6 7,8");
+  for (const TBezierNodeData& p : sbp.BezierORDERED) {
+    EXPECT_EQ(std::tie(p.plx, p.ply, p.prx, p.pry, p.Type_), std::make_tuple(0.0, 0.0, 0.0, 0.0, 0));
+  }
+}
+
+TEST(OrderedPoints, ACopyKeepsItsPointsAndSegmentsWhenTheOriginalIsRebuilt) {
+  TSbpData original = SubpathFromText("M 0,0 C 1,2 3,4 5,6");
+  const TSbpData copy = original;
+  original.Bezier[1].x = 50;
+  BuildOrderedPointsAndSegments(original);
+  EXPECT_EQ(original.BezierORDERED[3].x, 50);
+  EXPECT_EQ(Ordered(copy).back(), (std::pair<double, double>{5, 6}));
+  EXPECT_EQ(copy.Segment[0].EndNodePositionX, 5);
 }
 
 TEST(OrderedPoints, AClosedPathEndsOnItsFirstAnchorThroughItsLeftDirection) {

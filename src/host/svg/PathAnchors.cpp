@@ -52,6 +52,7 @@ std::int32_t PointTypeOf(TPoint anchor, TPoint left, TPoint right) {
 AnchorPath AnchorsOf(const Subpath& subpath, const Transform& toDocument) {
   AnchorPath path;
   path.closed = subpath.closed;
+  path.anchors.reserve(subpath.segments.size() + 1);
   const TPoint start = ToDocument(toDocument, subpath.start);
   path.anchors.push_back({start, start, start, Illustrator_TLB::aiCorner});
   for (const CubicSegment& segment : subpath.segments) {

@@ -1,6 +1,9 @@
 #include "host/svg/Scanner.h"
 
+#include <cfloat>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 #include <system_error>
 
 namespace vexa::svg {
@@ -23,6 +26,40 @@ long DecimalOrder(std::string_view integerDigits, std::string_view fractionDigit
   std::size_t leadingZeros = fractionDigits.find_first_not_of('0');
   if (leadingZeros == std::string_view::npos) return -kExponentSaturation;  // the number is zero
   return -static_cast<long>(leadingZeros) - 1 + exponent;
+}
+
+// Whole numbers up to 2^53 and powers of ten up to 10^22 are exact doubles, so one
+// multiplication or division of the two rounds once, to the double nearest the decimal:
+// what from_chars gives, for the short numbers drawings are mostly made of. Only where
+// doubles are computed as doubles (not in x87 registers).
+constexpr std::uint64_t kExactWholeLimit = std::uint64_t{1} << 53;
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr long kLargestExactPower = 22;
+
+// The value of the digits times ten to `exponent`, when one rounding gives it; nothing
+// when from_chars must decide.
+std::optional<double> ExactlyRounded(std::string_view integerDigits, std::string_view fractionDigits, long exponent) {
+#if FLT_EVAL_METHOD == 0
+  // Past 16 digits (leading zeros included) the whole number is over 2^53 but for
+  // rare cases, which from_chars reads as well.
+  if (integerDigits.size() + fractionDigits.size() > 16) return std::nullopt;
+  std::uint64_t whole = 0;
+  for (std::string_view digits : {integerDigits, fractionDigits}) {
+    for (char c : digits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (whole > kExactWholeLimit) return std::nullopt;
+  const long power = exponent - static_cast<long>(fractionDigits.size());
+  if (power < -kLargestExactPower || power > kLargestExactPower) return std::nullopt;
+  const double mantissa = static_cast<double>(whole);
+  return power >= 0 ? mantissa * kExactPowersOfTen[power] : mantissa / kExactPowersOfTen[-power];
+#else
+  (void)integerDigits;
+  (void)fractionDigits;
+  (void)exponent;
+  return std::nullopt;
+#endif
 }
 
 }  // namespace
@@ -112,6 +149,9 @@ ScannedNumber Scanner::Number() {
   }
   pos_ = cursor;
 
+  if (const std::optional<double> exact = ExactlyRounded(integerDigits, fractionDigits, exponent)) {
+    return {NumberStatus::Ok, negative ? -*exact : *exact};
+  }
   // from_chars takes no '+'; the sign is applied afterwards.
   double magnitude = 0;
   auto [end, error] = std::from_chars(text_.data() + mantissaStart, text_.data() + cursor, magnitude);

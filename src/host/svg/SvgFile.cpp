@@ -28,7 +28,10 @@ struct TSvgFile::TState {
   SvgIds ids;
 
   TState(XmlDocument loaded, SvgReadResult result)
-      : xml(std::move(loaded)), read(std::move(result)), ids(IdsOf(read)) {}
+      : xml(std::move(loaded)), read(std::move(result)), ids(IdsOf(read)) {
+    // Everything the tools use has been read; a save parses the text again.
+    xml.ReleaseTree();
+  }
 
   // The text of the document with its changes; empty with `error` set on failure.
   std::optional<std::string> Write(std::string& error) {

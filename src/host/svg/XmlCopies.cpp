@@ -56,7 +56,15 @@ XmlElement XmlElement::InsertCopyBefore(const XmlElement& source) {
 
 XmlDocument XmlDocument::Clone() const {
   XmlDocument copy;
-  if (!data_ || data_->doc == nullptr) return copy;
+  if (!data_) return copy;
+  if (data_->releasedText) {
+    // The text parses into the same tree, with the same handles when they start at the
+    // same place; this document stays freed.
+    copy.data_->nodes.assign(data_->releasedRoot, nullptr);
+    if (!copy.data_->Parse(*data_->releasedText)) copy.data_->FreeDocument();
+    return copy;
+  }
+  if (data_->doc == nullptr) return copy;
   // Every element needs its handle before the copy can take it over.
   data_->WrapAll();
   ErrorCollector errors;

@@ -18,13 +18,21 @@ XmlDocument::~XmlDocument() = default;
 XmlDocument::XmlDocument(XmlDocument&& other) noexcept = default;
 XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept = default;
 
+void XmlDocument::ReleaseTree() {
+  if (data_) data_->ReleaseTree();
+}
+
 XmlElement XmlDocument::Root() const {
-  if (!data_ || data_->doc == nullptr) return {};
+  if (!data_) return {};
+  data_->EnsureTree();
+  if (data_->doc == nullptr) return {};
   return data_->Wrap(xmlDocGetRootElement(data_->doc));
 }
 
 XmlElement XmlDocument::ElementById(std::string_view id) const {
-  if (!data_ || data_->doc == nullptr) return {};
+  if (!data_) return {};
+  data_->EnsureTree();
+  if (data_->doc == nullptr) return {};
   for (xmlNodePtr node = xmlDocGetRootElement(data_->doc); node != nullptr; node = NextElementInOrder(node, nullptr)) {
     xmlAttrPtr attribute = FindAttribute(node, "", "id");
     if (attribute != nullptr && AttributeValue(attribute) == id) return data_->Wrap(node);
@@ -34,6 +42,7 @@ XmlElement XmlDocument::ElementById(std::string_view id) const {
 
 XmlElement XmlDocument::ElementByHandle(ElementHandle handle) const {
   if (!data_) return {};
+  data_->EnsureTree();
   return data_->Wrap(data_->Node(handle));
 }
 
@@ -41,7 +50,9 @@ bool XmlDocument::ExpansionLimitReached() const { return data_ && data_->ledger.
 
 std::vector<std::string> XmlDocument::Comments() const {
   std::vector<std::string> comments;
-  if (!data_ || data_->doc == nullptr) return comments;
+  if (!data_) return comments;
+  data_->EnsureTree();
+  if (data_->doc == nullptr) return comments;
   for (xmlNodePtr node = data_->doc->children; node != nullptr; node = node->next) {
     if (node->type == XML_COMMENT_NODE) comments.push_back(ToString(node->content));
   }

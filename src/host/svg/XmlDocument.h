@@ -46,6 +46,11 @@ class XmlDocument {
   // loaded) when this document is empty or the copy fails.
   XmlDocument Clone() const;
 
+  // Frees the parsed tree of a document that has not changed since it was loaded and
+  // whose text is kept (a UTF-8 file), to save memory; the next use of the document
+  // parses the text again, and elements keep their handles. Does nothing otherwise.
+  void ReleaseTree();
+
   // Empty when nothing is loaded.
   XmlElement Root() const;
   // The first element in document order whose `id` attribute is `id` (walks the

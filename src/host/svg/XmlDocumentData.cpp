@@ -27,6 +27,17 @@ void XmlDocumentData::FreeDocument() {
   std::fill(nodes.begin(), nodes.end(), nullptr);
 }
 
+void XmlDocumentData::ReleaseTree() {
+  if (doc == nullptr || !source) return;
+  std::shared_ptr<const std::string> text = source->Text();
+  releasedRoot = static_cast<ElementHandle>(reinterpret_cast<std::uintptr_t>(xmlDocGetRootElement(doc)->_private));
+  // What reading values has expanded so far still counts against the document's limit.
+  const ExpansionLedger spent = ledger;
+  FreeDocument();
+  ledger = spent;
+  releasedText = std::move(text);
+}
+
 XmlElement XmlDocumentData::Wrap(xmlNodePtr node) {
   if (!IsElement(node)) return {};
   if (node->_private == nullptr) {

@@ -32,8 +32,25 @@ struct XmlDocumentData {
   XmlDocumentData(const XmlDocumentData&) = delete;
   XmlDocumentData& operator=(const XmlDocumentData&) = delete;
 
+  // The text of a tree freed by ReleaseTree, to be parsed again when next needed; null
+  // while the tree is there.
+  std::shared_ptr<const std::string> releasedText;
+  ElementHandle releasedRoot = 0;  // the released root element's handle
+
   // Frees the tree; every handle given out so far names nothing from now on.
   void FreeDocument();
+
+  // Frees the tree of an unchanged document whose text is kept: a large file's tree
+  // costs several times its text, and reading tools never need it again. Does nothing
+  // for a document without kept text.
+  void ReleaseTree();
+  // Parses the released text again (XmlLoad.cpp): every element gets back the handle it
+  // had, as handles follow document order. Leaves the document empty when that fails.
+  void RestoreTree();
+  // The tree, parsed again if it was released.
+  void EnsureTree() {
+    if (releasedText) RestoreTree();
+  }
 
   // The element `node` stands for, giving it a handle the first time; empty for a node
   // that is not an element.

@@ -56,6 +56,7 @@ bool IsUtf8File(const xmlDoc* doc) {
 
 XmlResult XmlDocumentData::Parse(std::string_view text) {
   FreeDocument();
+  releasedText.reset();
   if (text.size() >= kXmlTextSizeLimit) return TooLarge();
   ErrorCollector errors;
   SourceRecorder recorder(text);
@@ -79,6 +80,16 @@ XmlResult XmlDocumentData::Parse(std::string_view text) {
 void XmlDocumentData::KeepSource(std::string_view text, const SourceRecorder& recorder) {
   WrapAll();
   source = SourceText::Kept(text, xmlDocGetRootElement(doc), recorder, nodes.size());
+}
+
+void XmlDocumentData::RestoreTree() {
+  const std::shared_ptr<const std::string> text = std::move(releasedText);
+  const ExpansionLedger spent = ledger;
+  // Handles are given in document order from the end of the table: the same text
+  // parsed from the same place gets the same handles.
+  nodes.resize(releasedRoot);
+  if (!Parse(*text)) FreeDocument();
+  ledger = spent;
 }
 
 XmlResult XmlDocument::Load(const std::filesystem::path& file) {

@@ -27,7 +27,9 @@ const char* SaveEncoding(const xmlDoc* doc) {
 }  // namespace
 
 std::optional<std::string> XmlDocument::SaveToString() const {
-  if (!data_ || data_->doc == nullptr) return std::nullopt;
+  if (!data_) return std::nullopt;
+  data_->EnsureTree();
+  if (data_->doc == nullptr) return std::nullopt;
   ErrorCollector errors;
   LibxmlScope scope(&errors);
   if (data_->source) {

@@ -8,6 +8,7 @@
 #include <libxml/xmlsave.h>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace vexa::svg {
@@ -28,6 +29,19 @@ std::string QualifiedName(const xmlNs* ns, const xmlChar* name) {
   std::string text;
   if (ns != nullptr && ns->prefix != nullptr) text = ToString(ns->prefix) + ':';
   return text + ToString(name);
+}
+
+// The place of the last '<' at or before `at` < text.size(); npos when there is none.
+// A start tag ends long after its '<' when it holds a path's data: glibc's memrchr
+// scans that run many bytes at a time.
+std::size_t LastOpenAtOrBefore(std::string_view text, std::size_t at) {
+#if defined(__GLIBC__)
+  const void* found = memrchr(text.data(), '<', at + 1);
+  return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+                          : std::string_view::npos;
+#else
+  return text.rfind('<', at);
+#endif
 }
 
 }  // namespace
@@ -59,7 +73,7 @@ struct RecorderCallbacks {
     // The parser stands on the '>' or "/>" that ends the start tag.
     const std::size_t at = Offset(recorder->context_);
     const std::string_view text = recorder->text_;
-    const std::size_t begin = at < text.size() ? text.rfind('<', at) : std::string_view::npos;
+    const std::size_t begin = at < text.size() ? LastOpenAtOrBefore(text, at) : std::string_view::npos;
     if (begin == std::string_view::npos || (text[at] != '>' && text.substr(at, 2) != "/>")) {
       recorder->failed_ = true;
       return;
@@ -90,6 +104,20 @@ struct RecorderCallbacks {
 };
 
 void SourceRecorder::Attach(xmlParserCtxt* context) {
+  // Every element of the text starts with a '<' of its own: room for that many spares
+  // the table its rehashing, a good part of reading a file of a million elements. The
+  // bound keeps a text of nothing but '<' from reserving more than its own size.
+  std::size_t opens = 0;
+  const char* const end = text_.data() + text_.size();
+  for (const char* at = text_.data(); at != end; ++opens, ++at) {
+    at = static_cast<const char*>(std::memchr(at, '<', static_cast<std::size_t>(end - at)));
+    if (at == nullptr) break;
+  }
+  try {
+    ranges_.reserve(std::min(opens, text_.size() / 8));
+  } catch (const std::bad_alloc&) {
+    // The table grows as it goes instead.
+  }
   context_ = context;
   context->_private = this;
   context->sax->startElementNs = &RecorderCallbacks::StartElement;

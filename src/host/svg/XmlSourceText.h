@@ -60,6 +60,9 @@ class SourceText {
   void NoteContentChange(const _xmlNode* element);
   void NoteRemoval(const _xmlNode* element);
 
+  // The whole text as it was read.
+  const std::shared_ptr<const std::string>& Text() const { return text_; }
+
   // The document whose root element is `root` as text; empty when a part cannot be
   // written.
   std::optional<std::string> Write(const _xmlNode* root) const;

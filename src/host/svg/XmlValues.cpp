@@ -25,11 +25,19 @@ const xmlNode* NextNodeWithin(const xmlNode* node, const xmlNode* scope) {
   return nullptr;
 }
 
+// Whether a name is `localName`, measuring the name only when its first letter matches:
+// the reader asks each element for some twenty-five names, and most attributes differ in
+// their first letter.
+bool NameIs(const xmlChar* name, std::string_view localName) {
+  if (localName.empty()) return name[0] == '\0';
+  return name[0] == static_cast<unsigned char>(localName[0]) && Text(name) == localName;
+}
+
 }  // namespace
 
 xmlAttrPtr FindAttribute(const xmlNode* node, std::string_view namespaceUri, std::string_view localName) {
   for (xmlAttrPtr attribute = node->properties; attribute != nullptr; attribute = attribute->next) {
-    if (localName == Text(attribute->name) && InNamespace(attribute->ns, node->doc, namespaceUri)) return attribute;
+    if (NameIs(attribute->name, localName) && InNamespace(attribute->ns, node->doc, namespaceUri)) return attribute;
   }
   return nullptr;
 }

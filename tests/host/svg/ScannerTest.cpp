@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string_view>
 
 namespace vexa::svg {
@@ -39,6 +40,24 @@ TEST(Scanner, NumberReadsTheSvgNumberGrammar) {
     EXPECT_EQ(number.status, NumberStatus::Ok) << c.text;
     EXPECT_DOUBLE_EQ(number.value, c.value) << c.text;
     EXPECT_EQ(scanner.Position(), c.end) << c.text;
+  }
+}
+
+// Every number reads as the double nearest to it, the one from_chars gives, whether it
+// is short or past what a whole number and a power of ten hold exactly.
+TEST(Scanner, NumberIsTheNearestDouble) {
+  for (std::string_view text :
+       {"0.1", "0.3", "4.7109375", "15.407812500000006", "123456.789e-3", "9007199254740992",
+        "9007199254740993", "900719925474099.3", "1e22", "1e23", "4.5e-22", "4.5e-23", "1.7976931348623157e308",
+        "2.2250738585072014e-308", "0.000001", "1234567890123456789", "12345678901234567890", "3.14159265358979323846",
+        "0.1e1", "7e-10", "255", "00000000000000000000001.5"}) {
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    Scanner scanner(text);
+    const ScannedNumber number = scanner.Number();
+    EXPECT_EQ(number.status, NumberStatus::Ok) << text;
+    EXPECT_EQ(number.value, expected) << text;
+    EXPECT_EQ(scanner.Position(), text.size()) << text;
   }
 }
 

@@ -70,6 +70,31 @@ TEST(XmlDocument, HandlesStayValidUntilTheirElementGoes) {
   EXPECT_EQ(Saved(document), "<svg><rect id=\"r\"/></svg>");
 }
 
+TEST(XmlDocument, AReleasedTreeIsParsedAgainWithTheSameHandles) {
+  const std::string text = "<!--note-->\n<svg><g id=\"g\">  <path id=\"p\" d=\"M 0 0\"/></g>\n</svg>";
+  XmlDocument document = Loaded("<svg><a/><b/></svg>");
+  ASSERT_TRUE(document.LoadFromMemory(text));  // handles no longer start at the first
+  const ElementHandle p = document.ElementById("p").Handle();
+  const ElementHandle root = document.Root().Handle();
+
+  document.ReleaseTree();
+  const XmlDocument copy = document.Clone();  // parsed from the text, this one stays freed
+  EXPECT_EQ(copy.ElementByHandle(p).Attribute("", "id"), "p");
+  EXPECT_EQ(Saved(copy), text);
+  EXPECT_EQ(document.ElementByHandle(p).Attribute("", "d"), "M 0 0");
+  EXPECT_EQ(document.Root().Handle(), root);
+  EXPECT_THAT(document.Comments(), ElementsAre("note"));
+  EXPECT_EQ(Saved(document), text);
+}
+
+TEST(XmlDocument, ATreeWhoseTextIsNotKeptIsNotReleased) {
+  XmlDocument document = Loaded("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><svg id=\"\xE9\"/>");
+  const XmlElement root = document.Root();
+  document.ReleaseTree();
+  EXPECT_TRUE(root);
+  EXPECT_EQ(root.Attribute("", "id"), "\xC3\xA9");
+}
+
 TEST(XmlDocument, ElementsSurviveMovingTheDocument) {
   XmlDocument document = Loaded(R"(<svg id="root"/>)");
   const XmlElement root = document.Root();
