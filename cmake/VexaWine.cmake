@@ -1,23 +1,29 @@
 # Tests of the Windows build, run under Wine in one prefix (VEXA_WINEPREFIX) that the
-# first test creates; Wine needs no display for them.
+# first test creates. Most need no display; those that show windows run on a virtual
+# X display of their own (xvfb-run).
 find_program(VEXA_WINE NAMES wine REQUIRED)
+find_program(VEXA_XVFB_RUN NAMES xvfb-run REQUIRED)
 set(VEXA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "Wine prefix of the Windows tests")
 set(VEXA_WINE_ENVIRONMENT WINEPREFIX=${VEXA_WINEPREFIX} WINEDEBUG=-all DISPLAY= WINEDLLOVERRIDES=mscoree,mshtml=)
 
 add_test(NAME Wine.Prefix COMMAND ${CMAKE_COMMAND} -E env ${VEXA_WINE_ENVIRONMENT} sh -c "wineboot -i && wineserver -w")
 set_tests_properties(Wine.Prefix PROPERTIES FIXTURES_SETUP WinePrefix TIMEOUT 300)
 
-# vexa_wine_test(NAME COMMAND exe arg... [PASS regex])
+# vexa_wine_test(NAME COMMAND exe arg... [PASS regex] [ON_DISPLAY])
 # Runs the command under Wine (see RunUnderWine.cmake), by default a GoogleTest program
-# that must report its passed tests.
+# that must report its passed tests; ON_DISPLAY gives it a virtual display.
 function(vexa_wine_test name)
-  cmake_parse_arguments(ARG "" "PASS" "COMMAND" ${ARGN})
+  cmake_parse_arguments(ARG "ON_DISPLAY" "PASS" "COMMAND" ${ARGN})
   list(POP_FRONT ARG_COMMAND program)
   set(pass "")
   if(ARG_PASS)
     set(pass -DPASS=${ARG_PASS})
   endif()
-  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DWINE=${VEXA_WINE} -DPROGRAM=${program} "-DARGS=${ARG_COMMAND}" ${pass}
+  set(display "")
+  if(ARG_ON_DISPLAY)
+    set(display ${VEXA_XVFB_RUN} -a)
+  endif()
+  add_test(NAME ${name} COMMAND ${display} ${CMAKE_COMMAND} -DWINE=${VEXA_WINE} -DPROGRAM=${program} "-DARGS=${ARG_COMMAND}" ${pass}
                                  -P ${PROJECT_SOURCE_DIR}/cmake/RunUnderWine.cmake)
   # In the folder of the programs and the plug-in libraries.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${VEXA_WINE_ENVIRONMENT}" FIXTURES_REQUIRED WinePrefix TIMEOUT 600

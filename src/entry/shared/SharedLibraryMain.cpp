@@ -3,13 +3,22 @@
 #include "entry/LibraryLifecycle.h"
 
 #if defined(_WIN32)
+#include "platform/win32/Win32Face.h"
+
 #include <windows.h>
 
 // The runtime constructs the library's static objects before DLL_PROCESS_ATTACH and
-// destroys them after DLL_PROCESS_DETACH.
+// destroys them after DLL_PROCESS_DETACH. The windows are Win32 windows, made on the
+// host's thread when the first one shows (no window may be made here).
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) vexa::LibraryLifecycle::LibraryLoad();
-  if (reason == DLL_PROCESS_DETACH) vexa::LibraryLifecycle::LibraryUnload();
+  if (reason == DLL_PROCESS_ATTACH) {
+    vexa::LibraryLifecycle::LibraryLoad();
+    vexa::win32::InstallFaceOnFirstWindow();
+  }
+  if (reason == DLL_PROCESS_DETACH) {
+    vexa::LibraryLifecycle::LibraryUnload();
+    vexa::win32::RemoveLibraryFace();
+  }
   return TRUE;
 }
 #else
