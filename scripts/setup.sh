@@ -11,6 +11,8 @@ packages=(
   libagg-dev libfreetype-dev fonts-dejavu-core fonts-liberation
   python3 python3-lxml inkscape xvfb xauth libxml2-utils
   qt6-base-dev
+  # scripts/screenshots-windows.sh: the Win32 screenshots, BMP to PNG
+  netpbm
   # bench/table.sh: whole-program timings, and Inkscape's Measure Path beside them
   hyperfine time python3-cssselect python3-numpy
   # SVG files of many producers for the corpus test (tests/host/svg/CorpusTest.cpp)

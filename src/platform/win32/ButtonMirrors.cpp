@@ -99,6 +99,15 @@ class TGroupBoxMirror : public TMirror {
 
  protected:
   void SyncState() override { SetWindowTextW(Window(), CaptionText(Control().Caption()).c_str()); }
+  // A group box draws only its frame; as a parent of controls it fills the rest itself.
+  bool Handle(UINT message, WPARAM wParam, LPARAM, LRESULT& result) override {
+    if (message != WM_ERASEBKGND) return false;
+    RECT area{};
+    GetClientRect(Window(), &area);
+    FillRect(reinterpret_cast<HDC>(wParam), &area, GetSysColorBrush(COLOR_BTNFACE));
+    result = 1;
+    return true;
+  }
 };
 
 // A flat button that never takes the focus: a speed button (pushed in while down) and

@@ -284,7 +284,11 @@ bool TFaceCore::SaveScreenshot(const widgets::TForm& form, const std::string& pa
   const TMirror* mirror = MirrorOf(form);
   if (!mirror || !IsWindow(mirror->Window())) return false;
   const HWND window = mirror->Window();
+  // The window as on the screen, every control drawn: what is pending is done first.
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  for (MSG pending; PeekMessageW(&pending, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);) DispatchMessageW(&pending);
+  GdiFlush();
   RECT client{};
   GetClientRect(window, &client);
   const int width = client.right, height = client.bottom;
@@ -301,8 +305,9 @@ bool TFaceCore::SaveScreenshot(const widgets::TForm& form, const std::string& pa
   void* bits = nullptr;
   HBITMAP picture = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ before = SelectObject(memory, picture);
-  // What the screen shows; a window that is covered or off screen draws itself instead.
-  if (!PrintWindow(window, memory, PW_CLIENTONLY)) BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  // What the screen shows of the client area (a window that draws itself into a bitmap,
+  // WM_PRINT, leaves out the common controls here).
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
   GdiFlush();
   const int stride = (width * 3 + 3) & ~3;
   const DWORD imageBytes = static_cast<DWORD>(stride) * static_cast<DWORD>(height);

@@ -159,8 +159,10 @@ LRESULT TMirror::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  if (face->Syncing()) return Default(message, wParam, lParam);
   LRESULT result = 0;
+  // Drawing is never the user's: a kind draws its own background, quiet or not.
+  if (message == WM_ERASEBKGND && Handle(message, wParam, lParam, result)) return result;
+  if (face->Syncing()) return Default(message, wParam, lParam);
   if (Handle(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_SETFOCUS: {

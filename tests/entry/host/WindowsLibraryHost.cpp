@@ -48,18 +48,18 @@ class TModalCloser {
  private:
   void Run() {
     while (!stop_) {
-      EnumWindows(
-          [](HWND window, LPARAM) -> BOOL {
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            if (process == GetCurrentProcessId() && IsWindowVisible(window) && vexa::win32::testing::IsModal(window)) {
-              PostMessageW(window, WM_CLOSE, 0, 0);
-            }
-            return TRUE;
-          },
-          0);
+      EnumWindows(CloseIfModal, 0);
       Sleep(20);
     }
+  }
+
+  static BOOL CALLBACK CloseIfModal(HWND window, LPARAM) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId() && IsWindowVisible(window) && vexa::win32::testing::IsModal(window)) {
+      PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    return TRUE;
   }
 
   std::atomic<bool> stop_{false};
