@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
   cd "$build_root/x86_64/bin"
   WINEPREFIX="$build_root/wine" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
     VEXA_WIN32_SCREENSHOTS="Z:${work//\//\\}" \
-    xvfb-run -a wine test_win32_face.exe --gtest_filter='Win32FaceScreenshots.*' >/dev/null
+    xvfb-run -a wine test_win32_face.exe --gtest_filter='Win32FaceScreenshots.*:Win32CostReportTest.*' >/dev/null
 )
 
 mkdir -p "$out"

@@ -25,6 +25,7 @@ namespace {
 TFaceCore* currentFace = nullptr;
 const wchar_t kClockClass[] = L"VexaClock";
 constexpr UINT_PTR kClockTimer = 1;
+const wchar_t kModalProperty[] = L"VexaModal";
 
 bool AnyWindowVisible() {
   for (int i = 0; i < widgets::Screen().FormCount(); ++i) {
@@ -216,6 +217,9 @@ void TFaceCore::Deliver(const std::function<void()>& action) {
     failure_ = std::current_exception();
   }
   RearmClock();
+  // A message sent from another thread is handled inside GetMessage, which goes on
+  // waiting: a posted one lets the waiting loops look again whether they are done.
+  if (!waits_.empty()) PostMessageW(clock_, WM_NULL, 0, 0);
 }
 
 void TFaceCore::WaitModal(widgets::TForm& form) { RunUntilDone(&form); }
@@ -225,6 +229,11 @@ void TFaceCore::RunWhileWindowsShown() { RunUntilDone(nullptr); }
 void TFaceCore::RunUntilDone(widgets::TForm* form) {
   TWait wait{form};
   waits_.push_back(&wait);
+  // A program driving the windows sees that the modal window waits for its user now,
+  // its handlers of being shown done.
+  const TMirror* shown = form ? MirrorOf(*form) : nullptr;
+  const HWND modal = shown ? shown->Window() : nullptr;
+  if (modal) SetPropW(modal, kModalProperty, reinterpret_cast<HANDLE>(1));
   RearmClock();
   bool quit = false;
   WPARAM quitCode = 0;
@@ -242,6 +251,7 @@ void TFaceCore::RunUntilDone(widgets::TForm* form) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  if (modal && IsWindow(modal)) RemovePropW(modal, kModalProperty);
   std::erase(waits_, &wait);
   if (quit) PostQuitMessage(static_cast<int>(quitCode));
   RethrowFailure();

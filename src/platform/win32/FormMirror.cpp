@@ -7,8 +7,6 @@ namespace vexa::win32 {
 
 namespace {
 
-const wchar_t kModalProperty[] = L"VexaModal";
-
 class TFormMirror : public TMirror {
  public:
   explicit TFormMirror(widgets::TForm& form)
@@ -126,7 +124,6 @@ class TFormMirror : public TMirror {
   // while the modal window shows.
   void BeginModal() {
     if (!disabled_.empty()) return;
-    SetPropW(Window(), kModalProperty, reinterpret_cast<HANDLE>(1));
     TFaceCore* face = CurrentFace();
     auto disable = [this](HWND window) {
       if (window && window != Window() && IsWindowEnabled(window)) {
@@ -143,7 +140,6 @@ class TFormMirror : public TMirror {
 
   void EndModal() {
     if (disabled_.empty()) return;
-    RemovePropW(Window(), kModalProperty);
     for (HWND window : disabled_) {
       if (window && IsWindow(window)) EnableWindow(window, TRUE);
     }

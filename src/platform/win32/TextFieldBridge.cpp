@@ -60,7 +60,8 @@ LRESULT CALLBACK TTextFieldBridge::Subclassed(HWND window, UINT message, WPARAM 
 
 LRESULT TTextFieldBridge::Message(UINT message, WPARAM wParam, LPARAM lParam) {
   TFaceCore* face = CurrentFace();
-  if (!face || face->Syncing()) return DefSubclassProc(edit_, message, wParam, lParam);
+  // What the face or the combo box around the edit does to it is not the user's.
+  if (!face || face->Syncing() || ownerWorking_ > 0) return DefSubclassProc(edit_, message, wParam, lParam);
   widgets::TWinControl& control = control_;
   const HWND edit = edit_;
   switch (message) {
@@ -126,8 +127,9 @@ LRESULT TTextFieldBridge::Message(UINT message, WPARAM wParam, LPARAM lParam) {
       return result;
     }
     default:
-      return DefSubclassProc(edit_, message, wParam, lParam);
+      break;
   }
+  return DefSubclassProc(edit_, message, wParam, lParam);
 }
 
 }  // namespace vexa::win32

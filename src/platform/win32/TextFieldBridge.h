@@ -1,6 +1,7 @@
 // TTextFieldBridge: an EDIT window showing a model text field (an edit, or the text of an
 // editable combo box). The model edits: typed characters, editing keys and the messages
-// that replace or select text (EM_REPLACESEL, EM_SETSEL, WM_PASTE) go to the model, and
+// that replace or select text (EM_REPLACESEL, EM_SETSEL, WM_PASTE: a program driving the
+// windows sends them) go to the model, and
 // the edit shows the text, caret and selection the model then has. The mouse is the
 // edit's: a click places the caret, a drag or a double-click selects, and that selection
 // goes to the model (SelectText), so what is typed next replaces what the user sees.
@@ -30,6 +31,14 @@ class TTextFieldBridge {
 
   // Shows the model's text, caret and selection.
   void Show();
+  // Runs `work` of the window around the edit (a combo box selecting an item puts its
+  // text in and selects it): what it sends the edit is not the user's.
+  template <class Work>
+  void OwnerWorks(Work&& work) {
+    ++ownerWorking_;
+    work();
+    --ownerWorking_;
+  }
 
  private:
   static LRESULT CALLBACK Subclassed(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -41,6 +50,7 @@ class TTextFieldBridge {
   HWND edit_;
   widgets::TWinControl& control_;
   std::function<TSelection()> selection_;
+  int ownerWorking_ = 0;
 };
 
 }  // namespace vexa::win32

@@ -102,6 +102,14 @@ class TComboBoxMirror : public TMirror {
                  Control().Height() + kDropDownHeight, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
+  // The box's own handling of a message (an item picked puts its text in the edit) is not
+  // the user's editing.
+  bool Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+    if (!bridge_ || message == WM_SETFOCUS || message == WM_KEYDOWN || message == WM_CHAR) return false;
+    bridge_->OwnerWorks([&] { result = Default(message, wParam, lParam); });
+    return true;
+  }
+
   bool WindowUsesKey(WPARAM key) const override {
     switch (key) {
       case VK_UP:

@@ -8,7 +8,8 @@
 // measured with the design font (8 pt Tahoma at 96 dpi).
 //
 // Every window of the face carries its control's name as the window property "VexaName"
-// (a global atom), so a program driving the windows finds a control by its model name.
+// (a global atom), so a program driving the windows finds a control by its model name;
+// a modal window waiting for its user carries the property "VexaModal".
 //
 // This header names no Windows type: window handles are passed as void*.
 #pragma once

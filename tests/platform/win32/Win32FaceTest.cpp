@@ -46,11 +46,11 @@ TEST_F(Win32GridTest, TypingThreeAndClickingOKDrawsTheGridTheHeadlessUserDraws) 
 
   TWin32Face face;
   std::string typedInto, shownAfter;
-  bool wasModal = false;
+  bool shownModal = false;
   std::thread user([&] {
-    HWND window = WaitForWindow("Vexa");
+    HWND window = WaitForModalWindow();
     if (!window) return;
-    wasModal = IsModal(window);
+    shownModal = TextOf(window) == "Vexa";
     HWND columns = FindControl(window, "GC");
     typedInto = TextOf(columns);
     TypeText(columns, "3");
@@ -59,7 +59,7 @@ TEST_F(Win32GridTest, TypingThreeAndClickingOKDrawsTheGridTheHeadlessUserDraws) 
   });
   GridForm::AI_Grid();
   user.join();
-  EXPECT_TRUE(wasModal);
+  EXPECT_TRUE(shownModal);  // the grid window, captioned "Vexa"
   EXPECT_EQ(typedInto, "10");
   EXPECT_EQ(shownAfter, "3");
   ASSERT_EQ(LayerItems().size(), 2u);
@@ -72,7 +72,7 @@ TEST_F(Win32GridTest, TypingThreeAndClickingOKDrawsTheGridTheHeadlessUserDraws) 
 TEST_F(Win32GridTest, ClosingByTheTitleBarCancels) {
   TWin32Face face;
   std::thread user([] {
-    if (HWND window = WaitForWindow("Vexa")) Close(window);
+    if (HWND window = WaitForModalWindow()) Close(window);
   });
   GridForm::AI_Grid();
   user.join();
@@ -80,18 +80,24 @@ TEST_F(Win32GridTest, ClosingByTheTitleBarCancels) {
   EXPECT_TRUE(root.Files().empty());
 }
 
-// The windows shown as Win32 windows, each at its designed client size; with
-// VEXA_WIN32_SCREENSHOTS set, their pictures go to that folder as <ClassName>.bmp.
+// The windows shown as Win32 windows, each at its designed client size. With
+// VEXA_WIN32_SCREENSHOTS set, the grid and length windows go to that folder as
+// <ClassName>.bmp for the gallery (the cost report's picture, with lines, comes from the
+// cost report's test).
 TEST(Win32FaceScreenshots, EachWindowIsSavedAtItsDesignedClientSize) {
   vexa::testing::TempSettingsRoot root;
   TranslateForm::LoadCaptions();
   TWin32Face face;
-  const char* folder = std::getenv("VEXA_WIN32_SCREENSHOTS");
-  const std::filesystem::path into = folder ? folder : ::testing::TempDir();
-  widgets::TForm* windows[] = {new GridForm::TGridFm(nullptr), new LengthForm::TeLengthFm(nullptr),
-                               new CostForm::TeCostFm(nullptr)};
-  for (widgets::TForm* window : windows) {
+  const char* gallery = std::getenv("VEXA_WIN32_SCREENSHOTS");
+  const struct {
+    widgets::TForm* Window;
+    bool ForGallery;
+  } windows[] = {{new GridForm::TGridFm(nullptr), true},
+                 {new LengthForm::TeLengthFm(nullptr), true},
+                 {new CostForm::TeCostFm(nullptr), false}};
+  for (const auto& [window, forGallery] : windows) {
     window->Show();
+    const std::filesystem::path into = gallery && forGallery ? gallery : ::testing::TempDir();
     const auto path = into / (window->ClassName() + ".bmp");
     ASSERT_TRUE(face.SaveScreenshot(*window, path.string())) << path;
     std::ifstream file(path, std::ios::binary);

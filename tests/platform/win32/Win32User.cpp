@@ -49,6 +49,7 @@ BOOL CALLBACK MatchControl(HWND control, LPARAM data) {
 
 struct TWindowSearch {
   std::wstring Caption;
+  bool Modal = false;  // any modal window, whatever its caption
   HWND Found = nullptr;
 };
 
@@ -57,10 +58,14 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
   if (process != GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
-  wchar_t caption[512] = {};
-  // The internal text: no message to a thread that may be busy.
-  InternalGetWindowText(window, caption, 512);
-  if (search.Caption != caption) return TRUE;
+  if (search.Modal) {
+    if (!IsModal(window)) return TRUE;
+  } else {
+    wchar_t caption[512] = {};
+    // The internal text: no message to a thread that may be busy.
+    InternalGetWindowText(window, caption, 512);
+    if (search.Caption != caption) return TRUE;
+  }
   search.Found = window;
   return FALSE;
 }
@@ -70,16 +75,19 @@ void NotifyParent(HWND control, UINT code) {
   SendMessageW(GetParent(control), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
-}  // namespace
-
-HWND WaitForWindow(const std::string& caption, int timeoutMs) {
-  TWindowSearch search{Wide(caption)};
+HWND WaitFor(TWindowSearch search, int timeoutMs) {
   for (int waited = 0;; waited += 20) {
     EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
     if (search.Found || waited >= timeoutMs) return search.Found;
     Sleep(20);
   }
 }
+
+}  // namespace
+
+HWND WaitForWindow(const std::string& caption, int timeoutMs) { return WaitFor({Wide(caption)}, timeoutMs); }
+
+HWND WaitForModalWindow(int timeoutMs) { return WaitFor({L"", true}, timeoutMs); }
 
 bool IsModal(HWND window) { return GetPropW(window, L"VexaModal") != nullptr; }
 
@@ -143,6 +151,10 @@ void DoubleClickRow(HWND listView, int row) {
   activate.hdr = {listView, static_cast<UINT_PTR>(GetDlgCtrlID(listView)), static_cast<UINT>(NM_DBLCLK)};
   activate.iItem = row;
   SendMessageW(GetParent(listView), WM_NOTIFY, activate.hdr.idFrom, reinterpret_cast<LPARAM>(&activate));
+}
+
+std::thread DoubleClickRowMeanwhile(HWND listView, int row) {
+  return std::thread([listView, row] { DoubleClickRow(listView, row); });
 }
 
 int RowCount(HWND listView) { return static_cast<int>(SendMessageW(listView, LVM_GETITEMCOUNT, 0, 0)); }

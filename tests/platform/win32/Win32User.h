@@ -12,13 +12,17 @@
 #include <windows.h>
 
 #include <string>
+#include <thread>
 
 namespace vexa::win32::testing {
 
 // The visible top-level window of this process captioned `caption` (UTF-8), waiting up
 // to `timeoutMs` for it to show; null when none did.
 HWND WaitForWindow(const std::string& caption, int timeoutMs = 10000);
-// The window's modal state as the face marks it.
+// The modal window of this process that waits for its user (shown, its handlers of
+// being shown done), waiting up to `timeoutMs` for one; null when none did.
+HWND WaitForModalWindow(int timeoutMs = 10000);
+// Whether the window is a modal window waiting for its user, as the face marks it.
 bool IsModal(HWND window);
 // The control on `window`, at any depth, whose model name is `nameOrText`, else whose
 // text is it (without "&"); null when there is none.
@@ -43,6 +47,9 @@ void ChooseTab(HWND tabs, int index);
 void SelectRow(HWND listView, int row);
 // Double-clicks row `row` of a list view: selected, then NM_DBLCLK to its parent.
 void DoubleClickRow(HWND listView, int row);
+// The same on a thread of its own, returned to be joined: a double click that opens a
+// modal window returns only when that window closes.
+std::thread DoubleClickRowMeanwhile(HWND listView, int row);
 // The number of rows of a list view, and the text of one cell (column 0: the caption).
 int RowCount(HWND listView);
 std::string CellText(HWND listView, int row, int column);
