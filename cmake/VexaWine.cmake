@@ -1,7 +1,10 @@
 # Tests of the Windows build, run under Wine in one prefix (VEXA_WINEPREFIX) that the
 # first test creates. Most need no display; those that show windows run on a virtual
-# X display of their own (xvfb-run).
+# X display of their own (xvfb-run). Wine's desktop lives in the prefix's server and keeps
+# the display it started with, so each of those starts a server of its own and waits for
+# it to end before its display goes; the tests of the prefix run one at a time.
 find_program(VEXA_WINE NAMES wine REQUIRED)
+find_program(VEXA_WINESERVER NAMES wineserver REQUIRED)
 find_program(VEXA_XVFB_RUN NAMES xvfb-run REQUIRED)
 set(VEXA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "Wine prefix of the Windows tests")
 set(VEXA_WINE_ENVIRONMENT WINEPREFIX=${VEXA_WINEPREFIX} WINEDEBUG=-all DISPLAY= WINEDLLOVERRIDES=mscoree,mshtml=)
@@ -22,10 +25,12 @@ function(vexa_wine_test name)
   set(display "")
   if(ARG_ON_DISPLAY)
     set(display ${VEXA_XVFB_RUN} -a)
+    set(pass ${pass} -DWINESERVER=${VEXA_WINESERVER})
   endif()
   add_test(NAME ${name} COMMAND ${display} ${CMAKE_COMMAND} -DWINE=${VEXA_WINE} -DPROGRAM=${program} "-DARGS=${ARG_COMMAND}" ${pass}
                                  -P ${PROJECT_SOURCE_DIR}/cmake/RunUnderWine.cmake)
   # In the folder of the programs and the plug-in libraries.
+  # One at a time in the prefix: a program on a display ends the server the others use.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${VEXA_WINE_ENVIRONMENT}" FIXTURES_REQUIRED WinePrefix TIMEOUT 600
-                                          WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+                                          WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} RESOURCE_LOCK WinePrefix)
 endfunction()

@@ -69,6 +69,9 @@ TFaceCore::TFaceCore(HWND owner) : instance_(ThisModule()), owner_(owner), agent
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES |
                                                       ICC_PROGRESS_CLASS | ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
+  // Wine starts its desktop with the first window a process makes; windows made before
+  // it is up fail.
+  GetDesktopWindow();
   RegisterFaceClasses();
   WNDCLASSEXW clock{};
   clock.cbSize = sizeof(clock);
@@ -345,6 +348,10 @@ bool TFaceCore::SaveScreenshot(const widgets::TForm& form, const std::string& pa
 }
 
 bool TWin32UserAgent::Act(widgets::TForm& modal) {
+  // Without a real window no user can act: the model's own loop decides (its timers, or
+  // the window is reported left open), rather than a wait that never ends.
+  const TMirror* shown = face_.MirrorOf(modal);
+  if (!shown || !IsWindow(shown->Window())) return false;
   face_.WaitModal(modal);
   return true;
 }

@@ -64,10 +64,10 @@ class Win32CostReportTest : public ::testing::Test {
     locale::SetDecimalSeparator(separator);
   }
 
-  static std::string RowText(const widgets::TListView& list, int row) {
-    const widgets::TListItem& item = *list.Items()[row];
-    std::string text = item.Caption();
-    for (const std::string& cell : item.SubItems().All()) text += "|" + cell;
+  // The cells of a row as the list view shows them (the model's, asked for as drawn).
+  static std::string RowText(HWND list, int row, int columns) {
+    std::string text = CellText(list, row, 0);
+    for (int column = 1; column < columns; ++column) text += "|" + CellText(list, row, column);
     return text;
   }
 
@@ -82,12 +82,13 @@ TEST_F(Win32CostReportTest, ADoubleClickedLineIsRepricedInTheLinePriceDialog) {
   CostForm::TeCostFm* report = CostForm::eCostFm;
   ASSERT_NE(report, nullptr);
   ASSERT_TRUE(report->Visible());  // floating: the command is over, the window stays
+  HWND window = static_cast<HWND>(face.WindowOf(*report));
+  ASSERT_NE(window, nullptr);
 
   int rows = 0;
-  std::string lineCaption, dialogMaterial, shownAfter;
+  std::string lineCaption, dialogMaterial, lineAfter;
   bool dialogWasModal = false;
   std::thread user([&] {
-    HWND window = static_cast<HWND>(face.WindowOf(*report));
     HWND list = FindControl(window, "ListView1");
     rows = RowCount(list);
     lineCaption = CellText(list, 1, 0);
@@ -101,25 +102,19 @@ TEST_F(Win32CostReportTest, ADoubleClickedLineIsRepricedInTheLinePriceDialog) {
       Click(FindControl(dialog, "OK"));
     }
     doubleClick.join();
-    shownAfter = CellText(list, 1, 4);
+    lineAfter = RowText(list, 1, 10);
     if (const char* folder = std::getenv("VEXA_WIN32_SCREENSHOTS")) {
       face.SaveScreenshot(*report, (std::filesystem::path(folder) / "TeCostFm.bmp").string());
     }
     Close(window);
   });
-  try {
-    face.RunWhileWindowsShown();
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << e.what();
-    if (HWND window = static_cast<HWND>(face.WindowOf(*report))) ShowWindow(window, SW_HIDE);
-  }
+  face.RunWhileWindowsShown();  // until the user closes the report, which frees it
   user.join();
   EXPECT_GE(rows, 3);
   EXPECT_EQ(lineCaption, "2");
   EXPECT_TRUE(dialogWasModal);
   EXPECT_EQ(dialogMaterial, "Film");
-  EXPECT_EQ(RowText(*report->ListView1, 1), "2|---|0.2|20 | Film|4|0.02|0|5 | Plotter|0.1|4.1");
-  EXPECT_EQ(shownAfter, report->ListView1->Items()[1]->SubItems()[3]);
+  EXPECT_EQ(lineAfter, "2|---|0.2|20 | Film|4|0.02|0|5 | Plotter|0.1|4.1");
 }
 
 }  // namespace
