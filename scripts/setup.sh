@@ -13,7 +13,8 @@ packages=(
   qt6-base-dev
   # the Inkscape extension's tests play the user at the real windows (xdotool);
   # scripts/inkscape-screenshot.sh drives Inkscape over its session bus and takes a
-  # picture of the X display (xwd, netpbm)
+  # picture of the X display (xwd, netpbm); scripts/screenshots-windows.sh turns the
+  # Win32 screenshots from BMP to PNG (netpbm)
   xdotool dbus-daemon libglib2.0-bin x11-apps netpbm
   # bench/table.sh: whole-program timings, and Inkscape's Measure Path beside them
   hyperfine time python3-cssselect python3-numpy

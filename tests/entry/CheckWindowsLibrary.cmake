@@ -1,7 +1,7 @@
 # Checks one Windows plug-in library: it exports Vexa_Starter, undecorated, and nothing
-# else, imports only system DLLs (COM's among them, for the host link), carries a version
-# resource, and (32-bit) its Vexa_Starter removes its 8 bytes of arguments as the standard
-# calling convention asks.
+# else, imports only system DLLs (COM's for the host link; GDI and the common controls
+# and dialogs for its windows), carries a version resource, and (32-bit) its Vexa_Starter
+# removes its 8 bytes of arguments as the standard calling convention asks.
 #   cmake -DLIB=<dll> -DOBJDUMP=<objdump> -P CheckWindowsLibrary.cmake
 execute_process(COMMAND ${OBJDUMP} -p ${LIB} OUTPUT_VARIABLE headers RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -18,7 +18,7 @@ endif()
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
 foreach(import IN LISTS imports)
   string(TOLOWER "${import}" import)
-  if(NOT import MATCHES "dll name: (kernel32|msvcrt|version|user32|advapi32|ole32|oleaut32)\\.dll")
+  if(NOT import MATCHES "dll name: (kernel32|msvcrt|version|user32|advapi32|ole32|oleaut32|gdi32|comctl32|comdlg32)\\.dll")
     message(FATAL_ERROR "${LIB} imports a DLL the host does not have: ${import}")
   endif()
 endforeach()

@@ -3,19 +3,26 @@
 #include "entry/LibraryLifecycle.h"
 
 #if defined(_WIN32)
+#include "platform/win32/Win32Face.h"
+
 #include <windows.h>
 
 #include "host/com/ComHostClasses.h"
 
 // The runtime constructs the library's static objects before DLL_PROCESS_ATTACH and
 // destroys them after DLL_PROCESS_DETACH. Registering the host classes makes no COM call:
-// the objects are created on the first CreateAI.
+// the objects are created on the first CreateAI. The windows are Win32 windows, made on
+// the host's thread when the first one shows (no window may be made here).
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
     vexa::com::RegisterComHostClasses();
     vexa::LibraryLifecycle::LibraryLoad();
+    vexa::win32::InstallFaceOnFirstWindow();
   }
-  if (reason == DLL_PROCESS_DETACH) vexa::LibraryLifecycle::LibraryUnload();
+  if (reason == DLL_PROCESS_DETACH) {
+    vexa::LibraryLifecycle::LibraryUnload();
+    vexa::win32::RemoveLibraryFace();
+  }
   return TRUE;
 }
 #else

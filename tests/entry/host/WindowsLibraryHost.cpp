@@ -6,8 +6,13 @@
 //   unload  unloads the library, checks that it is gone, and returns;
 //   reload  unloads it, loads it again, runs the commands once more and exits.
 // Says "host passed" and ends with status 0; a fault in the library's load, calls or
-// unload step ends it otherwise.
+// unload step ends it otherwise. The host's user, on a thread of its own, closes each
+// modal window of the library by its title bar as it shows; floating windows stay open.
 #include "platform/win32/LoadedLibrary.h"
+#include "platform/win32/Win32User.h"
+
+#include <atomic>
+#include <thread>
 
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +34,37 @@ void Passed() {
   std::printf("host passed\n");
   std::fflush(stdout);
 }
+
+// Closes the modal windows of the library while it lives.
+class TModalCloser {
+ public:
+  TModalCloser() : thread_([this] { Run(); }) {}
+  ~TModalCloser() { Stop(); }
+  void Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  void Run() {
+    while (!stop_) {
+      EnumWindows(CloseIfModal, 0);
+      Sleep(20);
+    }
+  }
+
+  static BOOL CALLBACK CloseIfModal(HWND window, LPARAM) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId() && IsWindowVisible(window) && vexa::win32::testing::IsModal(window)) {
+      PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    return TRUE;
+  }
+
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
 
 void RunCommands(const TLoadedLibrary& library, const std::vector<int>& commands) {
   if (!library.Loaded()) Fail("cannot load the library: error " + std::to_string(library.Error()));
@@ -57,14 +93,17 @@ int main(int argc, char** argv) {
   std::vector<int> commands;
   for (int i = 3; i < argc; ++i) commands.push_back(std::atoi(argv[i]));
 
+  TModalCloser user;
   TLoadedLibrary library(path);
   RunCommands(library, commands);
   if (ending == "exit") {
+    user.Stop();
     Passed();
     std::exit(0);
   }
   if (ending == "unload") {
     Unload(library, path);
+    user.Stop();
     Passed();
     return 0;
   }
@@ -72,6 +111,7 @@ int main(int argc, char** argv) {
     Unload(library, path);
     TLoadedLibrary again(path);
     RunCommands(again, commands);
+    user.Stop();
     Passed();
     std::exit(0);
   }
