@@ -121,7 +121,8 @@ class TListViewMirror : public TMirror {
       column.pszText = caption.data();
       column.cx = i < columns.Count() ? columns.Items(i)->Width() : listView_.Width();
       column.iSubItem = i;
-      ListView_InsertColumn(Window(), i, &column);
+      // The W message: the macro sends the ANSI one unless UNICODE is defined.
+      SendMessageW(Window(), LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
     }
   }
 
@@ -223,7 +224,8 @@ class TTreeViewMirror : public TMirror {
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = TVIF_TEXT;
     insert.item.pszText = text.data();
-    HTREEITEM made = TreeView_InsertItem(Window(), &insert);
+    HTREEITEM made = reinterpret_cast<HTREEITEM>(
+        SendMessageW(Window(), TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     for (int i = 0; i < node.Count(); ++i) Add(*node.Item(i), made);
     TreeView_Expand(Window(), made, TVE_EXPAND);
   }

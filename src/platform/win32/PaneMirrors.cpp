@@ -88,12 +88,12 @@ class TPageControlMirror : public TMirror {
     for (int i = 0; i < pageControl_.PageCount(); ++i) {
       std::wstring caption = CaptionText(pageControl_.Pages(i)->Caption());
       TCITEMW tab{};
-      tab.mask = TCIF_TEXT;
+      tab.mask = TCIF_TEXT;  // sent as the W messages: the macros send ANSI ones without UNICODE
       tab.pszText = caption.data();
       if (i < TabCtrl_GetItemCount(Window())) {
-        TabCtrl_SetItem(Window(), i, &tab);
+        SendMessageW(Window(), TCM_SETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
       } else {
-        TabCtrl_InsertItem(Window(), i, &tab);
+        SendMessageW(Window(), TCM_INSERTITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
       }
     }
     if (pageControl_.ActivePageIndex() >= 0) TabCtrl_SetCurSel(Window(), pageControl_.ActivePageIndex());

@@ -86,11 +86,12 @@ TEST_F(Win32CostReportTest, ADoubleClickedLineIsRepricedInTheLinePriceDialog) {
   ASSERT_NE(window, nullptr);
 
   int rows = 0;
-  std::string lineCaption, dialogMaterial, lineAfter;
+  std::string lineCaption, dialogMaterial, lineAfter, headers;
   bool dialogWasModal = false;
   std::thread user([&] {
     HWND list = FindControl(window, "ListView1");
     rows = RowCount(list);
+    for (int column = 0; column < 10; ++column) headers += (column ? "|" : "") + ColumnCaption(list, column);
     lineCaption = CellText(list, 1, 0);
     std::thread doubleClick = DoubleClickRowMeanwhile(list, 1);
     HWND dialog = WaitForModalWindow();
@@ -111,6 +112,7 @@ TEST_F(Win32CostReportTest, ADoubleClickedLineIsRepricedInTheLinePriceDialog) {
   face.RunWhileWindowsShown();  // until the user closes the report, which frees it
   user.join();
   EXPECT_GE(rows, 3);
+  EXPECT_EQ(headers, "№|Name|Sheet|Sheet price|Price|Cutting|Mid.|Cutting Price|Price|Common");
   EXPECT_EQ(lineCaption, "2");
   EXPECT_TRUE(dialogWasModal);
   EXPECT_EQ(dialogMaterial, "Film");

@@ -170,6 +170,16 @@ std::string CellText(HWND listView, int row, int column) {
   return Narrow(std::wstring(buffer.data(), length));
 }
 
+std::string ColumnCaption(HWND listView, int column) {
+  std::vector<wchar_t> buffer(256, L'\0');
+  LVCOLUMNW asked{};
+  asked.mask = LVCF_TEXT;
+  asked.pszText = buffer.data();
+  asked.cchTextMax = static_cast<int>(buffer.size());
+  if (!SendMessageW(listView, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&asked))) return {};
+  return Narrow(buffer.data());
+}
+
 void Close(HWND window) { SendMessageW(window, WM_CLOSE, 0, 0); }
 
 }  // namespace vexa::win32::testing

@@ -53,6 +53,8 @@ std::thread DoubleClickRowMeanwhile(HWND listView, int row);
 // The number of rows of a list view, and the text of one cell (column 0: the caption).
 int RowCount(HWND listView);
 std::string CellText(HWND listView, int row, int column);
+// The caption of a list view's column as its header shows it.
+std::string ColumnCaption(HWND listView, int column);
 // Closes the window by its title bar (WM_CLOSE).
 void Close(HWND window);
 
