@@ -3,6 +3,7 @@
 
 #include "host/svg/XmlDocumentData.h"
 #include "host/svg/XmlLibxmlScope.h"
+#include "host/svg/XmlNamespaces.h"
 #include "host/svg/XmlTree.h"
 
 #include <libxml/tree.h>
@@ -32,6 +33,7 @@ std::optional<std::string> XmlDocument::SaveToString() const {
   if (data_->doc == nullptr) return std::nullopt;
   ErrorCollector errors;
   LibxmlScope scope(&errors);
+  const TNamespaceUrisAsWritten uris(xmlDocGetRootElement(data_->doc));
   if (data_->source) {
     std::optional<std::string> text = data_->source->Write(xmlDocGetRootElement(data_->doc));
     if (text && !errors.HasErrors()) return text;

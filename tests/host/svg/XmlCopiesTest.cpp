@@ -50,5 +50,40 @@ TEST(XmlDocument, CopiesOfElementsReuseTheNamespacesInScope) {
   EXPECT_FALSE(other.Root().AppendCopyOf(g));
 }
 
+// Declarations whose URIs held "&lt;", "&amp;" or quotes were written with those
+// characters bare, in copies and in changed start tags, and the file did not read again.
+TEST(XmlDocument, NamespaceUrisWithEscapedCharactersReadBackFromCopiesAndChanges) {
+  struct Case {
+    const char* declaration;  // as the file has it
+    const char* uri;          // what it means
+  };
+  const Case cases[] = {
+      {R"(xmlns:x="urn:a&lt;b")", "urn:a<b"},
+      {R"(xmlns:x="urn:a&amp;b")", "urn:a&b"},
+      {R"(xmlns:x="urn:&quot;a'")", "urn:\"a'"},
+      {R"(xmlns:x="&ns_x;")", "urn:entity"},  // the document's own entity stays a reference
+  };
+  for (const Case& c : cases) {
+    const std::string file = std::string("<!DOCTYPE svg [<!ENTITY ns_x \"urn:entity\">]>\n") +
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\"><g id=\"g\" " + c.declaration +
+                             " x:a=\"1\"><path id=\"p\"/></g></svg>";
+    XmlDocument document = Loaded(file);
+    XmlElement g = document.ElementById("g");
+    ASSERT_TRUE(g) << c.declaration;
+    ASSERT_TRUE(document.Root().AppendCopyOf(g)) << c.declaration;  // written by libxml2
+    ASSERT_TRUE(g.SetAttribute("", "fill", "red")) << c.declaration;  // its start tag rewritten
+    const std::string saved = Saved(document);
+    XmlDocument again = Loaded(saved);
+    ASSERT_TRUE(again.Root()) << c.declaration << "\n" << saved;
+    int copies = 0;
+    for (XmlElement each = again.Root().FirstChild(); each; each = each.NextSibling()) {
+      EXPECT_EQ(each.Attribute(c.uri, "a"), "1") << c.declaration << "\n" << saved;
+      ++copies;
+    }
+    EXPECT_EQ(copies, 2) << saved;
+    EXPECT_EQ(Saved(document), saved) << "the URIs are put back after saving";
+  }
+}
+
 }  // namespace
 }  // namespace vexa::svg
