@@ -293,18 +293,16 @@ class TTableHost {
   // The user closes the windows a row left open by their title bars, as the document
   // host's suite ends each row with no window.
   static void CloseFloatingWindows() {
-    PumpWhile([] {
-      EnumWindows(
-          [](HWND window, LPARAM) -> BOOL {
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            if (process == GetCurrentProcessId() && IsWindowVisible(window) && !user::ClassOf(window).empty()) {
-              user::Close(window);
-            }
-            return TRUE;
-          },
-          0);
-    });
+    PumpWhile([] { EnumWindows(CloseIfShowingAForm, 0); });
+  }
+
+  static BOOL CALLBACK CloseIfShowingAForm(HWND window, LPARAM) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId() && IsWindowVisible(window) && !user::ClassOf(window).empty()) {
+      user::Close(window);
+    }
+    return TRUE;
   }
 
   std::string fakeHost_;
