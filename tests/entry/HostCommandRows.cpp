@@ -1,5 +1,6 @@
 #include "entry/HostCommandRows.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -10,6 +11,18 @@ std::string RestOfLine(std::istream& in) {
   std::string rest;
   std::getline(in >> std::ws, rest);
   return rest;
+}
+
+std::string FigureDifference(const std::string& kind, std::size_t index, double expectedFirst, double expectedSecond,
+                             double shownFirst, double shownSecond) {
+  constexpr double kTolerance = 1e-3;
+  if (std::abs(shownFirst - expectedFirst) <= kTolerance && std::abs(shownSecond - expectedSecond) <= kTolerance) {
+    return "";
+  }
+  std::ostringstream out;
+  out << "item " << index << " has " << kind << " " << shownFirst << ", " << shownSecond << ", not " << expectedFirst
+      << ", " << expectedSecond;
+  return out.str();
 }
 
 THostAction ParseHostAction(const std::string& action) {

@@ -3,6 +3,7 @@
 // that run it through the plug-in libraries. Links no part of Vexa.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <vector>
@@ -30,6 +31,12 @@ struct THostAction {
   std::string value;
 };
 THostAction ParseHostAction(const std::string& action);
+
+// "" when selected item `index` shows the expected figures of a "size" or "position"
+// expectation (`kind`) to a thousandth of a point (the hosts compute in doubles alike),
+// else what differs.
+std::string FigureDifference(const std::string& kind, std::size_t index, double expectedFirst, double expectedSecond,
+                             double shownFirst, double shownSecond);
 
 // The rest of the line after the words read so far, without its leading blanks.
 std::string RestOfLine(std::istream& in);

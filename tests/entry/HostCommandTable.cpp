@@ -1,6 +1,5 @@
 #include "entry/HostCommandTable.h"
 
-#include <cmath>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -18,9 +17,6 @@
 namespace vexa::testing {
 
 namespace {
-
-// Sizes are compared to a thousandth of a point: the hosts compute in doubles alike.
-constexpr double kSizeTolerance = 1e-3;
 
 // Plays `action` ("click Form Control" or "type Form Control text") on `form`.
 void Act(widgets::TForm& form, const std::string& action) {
@@ -104,13 +100,7 @@ std::string Check(const std::string& expectation) {
     auto& item = selection[index - 1];
     Illustrator_TLB::TPoint shown =
         kind == "size" ? Illustrator_TLB::TPoint{item->Width(), item->Height()} : item->Position();
-    if (std::abs(shown.x - first) > kSizeTolerance || std::abs(shown.y - second) > kSizeTolerance) {
-      std::ostringstream out;
-      out << "item " << index << " has " << kind << " " << shown.x << ", " << shown.y << ", not " << first << ", "
-          << second;
-      return out.str();
-    }
-    return "";
+    return FigureDifference(kind, index, first, second, shown.x, shown.y);
   }
   return "unknown expectation " + kind;
 }

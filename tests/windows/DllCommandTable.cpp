@@ -11,7 +11,6 @@
 #include <windows.h>
 
 #include <atomic>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +28,7 @@
 #include "host/com/Dispatch.h"
 #include "host/com/Variant.h"
 #include "platform/win32/Win32User.h"
+#include "windows/RunProgram.h"
 
 namespace {
 
@@ -36,8 +37,6 @@ using namespace vexa::testing;
 namespace user = vexa::win32::testing;
 using TVexaStarter = void(__stdcall*)(std::int32_t, std::int32_t);
 
-// Sizes are compared to a thousandth of a point, as the document host's suite does.
-constexpr double kSizeTolerance = 1e-3;
 // How long a modal window the row's actions are done with may take to go.
 constexpr int kClosingMs = 3000;
 
@@ -46,20 +45,11 @@ constexpr int kClosingMs = 3000;
   std::exit(2);
 }
 
-void RunAndWait(const std::string& commandLine) {
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  std::string line = commandLine;
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    Fail("cannot run " + commandLine);
-  }
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD status = 1;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  if (status != 0) Fail(commandLine + " ended with " + std::to_string(status));
+// Runs `commandLine` to its end; anything but status 0 ends this host.
+void RunOrFail(const std::string& commandLine) {
+  std::optional<DWORD> status = vexa::testing::RunAndWait(commandLine);
+  if (!status) Fail("cannot run " + commandLine);
+  if (*status != 0) Fail(commandLine + " ended with " + std::to_string(*status));
 }
 
 // What went wrong in a row, from either thread.
@@ -161,16 +151,10 @@ class TModalUser {
   std::thread thread_;
 };
 
-std::string FigureText(double first, double second) {
-  std::ostringstream out;
-  out << first << ", " << second;
-  return out.str();
-}
-
 class TTableHost {
  public:
   TTableHost(std::string fakeHost, std::string library) : fakeHost_(std::move(fakeHost)), library_(std::move(library)) {
-    RunAndWait("\"" + fakeHost_ + "\" /regserver");
+    RunOrFail("\"" + fakeHost_ + "\" /regserver");
     CLSID clsid{};
     CLSIDFromString(com::WideFromUtf8(Illustrator_TLB::CLASS_Application_CS6).c_str(), &clsid);
     IDispatch* application = nullptr;
@@ -187,7 +171,7 @@ class TTableHost {
     if (module_ != nullptr && !FreeLibrary(module_)) Fail("FreeLibrary failed");
     if (GetModuleHandleA(library_.c_str()) != nullptr) Fail("the library stays loaded after FreeLibrary");
     application_ = {};
-    RunAndWait("\"" + fakeHost_ + "\" /unregserver");
+    RunOrFail("\"" + fakeHost_ + "\" /unregserver");
   }
 
   std::vector<std::string> Run(const THostCommandRow& row) {
@@ -255,11 +239,7 @@ class TTableHost {
           kind == "size" ? Illustrator_TLB::TPoint{com::ToDouble(item.GetByName("Width", "PathItem").Get(), "Width"),
                                                    com::ToDouble(item.GetByName("Height", "PathItem").Get(), "Height")}
                          : com::ToPoint(item.GetByName("Position", "PathItem").Get(), "Position");
-      if (std::abs(shown.x - first) > kSizeTolerance || std::abs(shown.y - second) > kSizeTolerance) {
-        return "item " + std::to_string(index) + " has " + kind + " " + FigureText(shown.x, shown.y) + ", not " +
-               FigureText(first, second);
-      }
-      return "";
+      return FigureDifference(kind, index, first, second, shown.x, shown.y);
     }
     return "unknown expectation " + kind;
   }
