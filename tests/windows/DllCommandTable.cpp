@@ -124,7 +124,7 @@ class TModalUser {
       HWND form = user::WaitForWindowOfClass(formClass, true);
       if (form == nullptr) {
         differences_.Add("no modal window " + formClass + " for " + action);
-        return;
+        break;
       }
       try {
         Act(form, action);
