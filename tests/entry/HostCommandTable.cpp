@@ -1,7 +1,5 @@
 #include "entry/HostCommandTable.h"
 
-#include <cmath>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -20,20 +18,9 @@ namespace vexa::testing {
 
 namespace {
 
-// Sizes are compared to a thousandth of a point: the hosts compute in doubles alike.
-constexpr double kSizeTolerance = 1e-3;
-
-std::string Rest(std::istringstream& in) {
-  std::string rest;
-  std::getline(in >> std::ws, rest);
-  return rest;
-}
-
 // Plays `action` ("click Form Control" or "type Form Control text") on `form`.
 void Act(widgets::TForm& form, const std::string& action) {
-  std::istringstream in(action);
-  std::string verb, formClass, control;
-  in >> verb >> formClass >> control;
+  const auto [verb, formClass, control, value] = ParseHostAction(action);
   widgets::TComponent& found = widgets::FindOrFail(form, control);
   auto* target = dynamic_cast<widgets::TControl*>(&found);
   if (target == nullptr) throw std::runtime_error(control + " is no control");
@@ -42,22 +29,17 @@ void Act(widgets::TForm& form, const std::string& action) {
   } else if (verb == "select") {
     auto* list = dynamic_cast<widgets::TComboBox*>(target);
     if (list == nullptr) throw std::runtime_error(control + " is no combo box");
-    widgets::SelectItem(*list, std::stoi(Rest(in)));
+    widgets::SelectItem(*list, std::stoi(value));
   } else if (verb == "type") {
     auto* field = dynamic_cast<widgets::TWinControl*>(target);
     if (field == nullptr) throw std::runtime_error(control + " takes no text");
-    widgets::TypeText(*field, Rest(in));
+    widgets::TypeText(*field, value);
   } else {
     throw std::runtime_error("unknown action " + verb);
   }
 }
 
-std::string FormClassOf(const std::string& action) {
-  std::istringstream in(action);
-  std::string verb, formClass;
-  in >> verb >> formClass;
-  return formClass;
-}
+std::string FormClassOf(const std::string& action) { return ParseHostAction(action).formClass; }
 
 widgets::TForm* OpenForm(const std::string& className) {
   for (int i = 0; i < widgets::Screen().FormCount(); ++i) {
@@ -74,7 +56,7 @@ std::string Check(const std::string& expectation) {
   if (kind == "text") {
     std::string formClass, control;
     in >> formClass >> control;
-    std::string expected = Rest(in);
+    std::string expected = RestOfLine(in);
     widgets::TForm* form = OpenForm(formClass);
     if (form == nullptr) return "no window " + formClass;
     auto* shown = dynamic_cast<widgets::TControl*>(widgets::FindComponentDeep(*form, control));
@@ -86,7 +68,7 @@ std::string Check(const std::string& expectation) {
     std::string formClass, control;
     int index = 0;
     in >> formClass >> control >> index;
-    std::string expected = Rest(in);
+    std::string expected = RestOfLine(in);
     widgets::TForm* form = OpenForm(formClass);
     if (form == nullptr) return "no window " + formClass;
     auto* list = dynamic_cast<widgets::TListView*>(widgets::FindComponentDeep(*form, control));
@@ -118,53 +100,12 @@ std::string Check(const std::string& expectation) {
     auto& item = selection[index - 1];
     Illustrator_TLB::TPoint shown =
         kind == "size" ? Illustrator_TLB::TPoint{item->Width(), item->Height()} : item->Position();
-    if (std::abs(shown.x - first) > kSizeTolerance || std::abs(shown.y - second) > kSizeTolerance) {
-      std::ostringstream out;
-      out << "item " << index << " has " << kind << " " << shown.x << ", " << shown.y << ", not " << first << ", "
-          << second;
-      return out.str();
-    }
-    return "";
+    return FigureDifference(kind, index, first, second, shown.x, shown.y);
   }
   return "unknown expectation " + kind;
 }
 
 }  // namespace
-
-std::vector<THostCommandRow> ReadHostCommandRows() {
-  std::ifstream file(VEXA_HOST_COMMANDS);
-  if (!file) throw std::runtime_error("cannot read " + std::string(VEXA_HOST_COMMANDS));
-  std::vector<THostCommandRow> rows;
-  THostCommandRow row;
-  bool inRow = false;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::istringstream in(line);
-    std::string keyword;
-    if (!(in >> keyword) || keyword[0] == '#') continue;
-    if (keyword == "row") {
-      row = THostCommandRow{};
-      row.name = Rest(in);
-      inRow = true;
-    } else if (!inRow) {
-      throw std::runtime_error("a statement outside a row: " + line);
-    } else if (keyword == "command") {
-      in >> row.command;
-    } else if (keyword == "modal") {
-      row.modalActions.push_back(Rest(in));
-    } else if (keyword == "then") {
-      row.floatingActions.push_back(Rest(in));
-    } else if (keyword == "expect") {
-      row.expectations.push_back(Rest(in));
-    } else if (keyword == "end") {
-      rows.push_back(row);
-      inRow = false;
-    } else {
-      row.drawing += line + "\n";
-    }
-  }
-  return rows;
-}
 
 std::vector<std::string> RunHostCommandRow(const THostCommandRow& row,
                                            const std::function<void(const std::string&)>& openDrawing) {

@@ -26,19 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "entry/HostCommandRows.h"
+
 namespace vexa::testing {
-
-struct THostCommandRow {
-  std::string name;
-  int command = 0;
-  std::string drawing;
-  std::vector<std::string> modalActions;
-  std::vector<std::string> floatingActions;
-  std::vector<std::string> expectations;
-};
-
-// The rows of HostCommands.txt. Throws std::runtime_error for a file it cannot read.
-std::vector<THostCommandRow> ReadHostCommandRows();
 
 // Runs `row`: `openDrawing` gives the host its drawing, then the command runs with the
 // actions played as the user; returns what differs from the expectations (empty when

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "entry/HostCommandTable.h"
 #include "host/ClassRegistry.h"
 #include "host/IllustratorTLB.h"
@@ -12,25 +14,16 @@
 #include "host/com/ComObjects.h"
 #include "support/TempSettingsRoot.h"
 #include "ui/TranslateForm.h"
+#include "windows/RunProgram.h"
 
 namespace vexa::testing {
 namespace {
 
-// Runs the fake host with `arguments` and waits for it.
+// Runs the fake host with `arguments` and waits for it: its status, or the error that
+// kept it from starting.
 DWORD RunFakeHost(const std::string& arguments) {
-  std::string line = "FakeHost.exe " + arguments;
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    return GetLastError();
-  }
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD status = 1;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return status;
+  std::optional<DWORD> status = RunAndWait("FakeHost.exe " + arguments);
+  return status ? *status : GetLastError();
 }
 
 TEST(ComHostCommandTable, EveryRowGivesTheDocumentHostsFiguresOverCom) {

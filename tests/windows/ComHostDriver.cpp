@@ -16,9 +16,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "windows/RunProgram.h"
 
 namespace {
 
@@ -49,20 +52,11 @@ std::string FullPath(const std::string& name) {
   return std::string(full, length);
 }
 
-void RunAndWait(const std::string& commandLine) {
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  std::string line = commandLine;
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    Fail("cannot run " + commandLine);
-  }
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD status = 1;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  if (status != 0) Fail(commandLine + " ended with " + std::to_string(status));
+// Runs `commandLine` to its end; anything but status 0 ends this host.
+void RunOrFail(const std::string& commandLine) {
+  std::optional<DWORD> status = vexa::testing::RunAndWait(commandLine);
+  if (!status) Fail("cannot run " + commandLine);
+  if (*status != 0) Fail(commandLine + " ended with " + std::to_string(*status));
 }
 
 std::string ReadText(const std::string& path) {
@@ -92,9 +86,9 @@ class TScenario {
   }
 
   void Register(const std::string& options) {
-    RunAndWait("\"" + fakeHost_ + "\" /regserver --drawing \"" + drawingPath_ + "\" --log \"" + logPath_ + "\" " + options);
+    RunOrFail("\"" + fakeHost_ + "\" /regserver --drawing \"" + drawingPath_ + "\" --log \"" + logPath_ + "\" " + options);
   }
-  void Unregister() { RunAndWait("\"" + fakeHost_ + "\" /unregserver"); }
+  void Unregister() { RunOrFail("\"" + fakeHost_ + "\" /unregserver"); }
   std::string Log() const { return ReadText(logPath_); }
 
   void Load() {

@@ -15,6 +15,16 @@ namespace {
 
 const wchar_t kPaneClass[] = L"VexaPane";
 const wchar_t kNameProperty[] = L"VexaName";
+const wchar_t kClassProperty[] = L"VexaClass";
+
+// Marks `window` with `value` under `property`, as a global atom that a program driving
+// the windows reads back; 0 when there is nothing to mark.
+ATOM Mark(HWND window, const wchar_t* property, const std::string& value) {
+  if (value.empty()) return 0;
+  ATOM atom = GlobalAddAtomW(Wide(value).c_str());
+  if (atom) SetPropW(window, property, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(atom)));
+  return atom;
+}
 
 // Whether `mirror` still shows `window` (an action may have closed the window).
 bool StillThere(HWND window, const TMirror* mirror) {
@@ -27,10 +37,8 @@ bool StillThere(HWND window, const TMirror* mirror) {
 TMirror::TMirror(widgets::TControl& control, HWND window)
     : control_(control), window_(window), className_(control.ClassName()) {
   SetWindowSubclass(window_, Subclassed, 0, reinterpret_cast<DWORD_PTR>(this));
-  if (!control.Name().empty()) {
-    name_ = GlobalAddAtomW(Wide(control.Name()).c_str());
-    if (name_) SetPropW(window_, kNameProperty, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(name_)));
-  }
+  name_ = Mark(window_, kNameProperty, control.Name());
+  class_ = Mark(window_, kClassProperty, className_);
   if (TFaceCore* face = CurrentFace()) face->byWindow_[window_] = this;
 }
 
@@ -42,6 +50,7 @@ TMirror::~TMirror() {
     if (!IsWindow(window_)) return;
     RemoveWindowSubclass(window_, Subclassed, 0);
     RemovePropW(window_, kNameProperty);
+    RemovePropW(window_, kClassProperty);
     DestroyWindow(window_);
   };
   if (face) {
@@ -50,6 +59,7 @@ TMirror::~TMirror() {
     destroy();
   }
   if (name_) GlobalDeleteAtom(name_);
+  if (class_) GlobalDeleteAtom(class_);
 }
 
 void TMirror::Quietly(const std::function<void()>& update) {

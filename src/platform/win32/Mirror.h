@@ -70,6 +70,7 @@ class TMirror {
   HWND window_;
   std::string className_;
   ATOM name_ = 0;
+  ATOM class_ = 0;
 };
 
 // Creates a child window of `kind` ("BUTTON", WC_LISTVIEWW, a class of the face, ...).

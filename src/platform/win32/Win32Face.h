@@ -9,7 +9,8 @@
 //
 // Every window of the face carries its control's name as the window property "VexaName"
 // (a global atom), so a program driving the windows finds a control by its model name;
-// a modal window waiting for its user carries the property "VexaModal".
+// its class name as "VexaClass" (so a window of a model class is found whatever its
+// caption); a modal window waiting for its user carries the property "VexaModal".
 //
 // This header names no Windows type: window handles are passed as void*.
 #pragma once

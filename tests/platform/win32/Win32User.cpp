@@ -50,6 +50,7 @@ BOOL CALLBACK MatchControl(HWND control, LPARAM data) {
 struct TWindowSearch {
   std::wstring Caption;
   bool Modal = false;  // any modal window, whatever its caption
+  std::string ClassName;  // when set: a window of this model class, whatever its caption
   HWND Found = nullptr;
 };
 
@@ -58,9 +59,10 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
   if (process != GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
-  if (search.Modal) {
-    if (!IsModal(window)) return TRUE;
-  } else {
+  if (search.Modal && !IsModal(window)) return TRUE;
+  if (!search.ClassName.empty()) {
+    if (ClassOf(window) != search.ClassName) return TRUE;
+  } else if (!search.Modal) {
     wchar_t caption[512] = {};
     // The internal text: no message to a thread that may be busy.
     InternalGetWindowText(window, caption, 512);
@@ -85,9 +87,13 @@ HWND WaitFor(TWindowSearch search, int timeoutMs) {
 
 }  // namespace
 
-HWND WaitForWindow(const std::string& caption, int timeoutMs) { return WaitFor({Wide(caption)}, timeoutMs); }
+HWND WaitForWindow(const std::string& caption, int timeoutMs) { return WaitFor({Wide(caption), false, {}}, timeoutMs); }
 
-HWND WaitForModalWindow(int timeoutMs) { return WaitFor({L"", true}, timeoutMs); }
+HWND WaitForModalWindow(int timeoutMs) { return WaitFor({L"", true, {}}, timeoutMs); }
+
+HWND WaitForWindowOfClass(const std::string& className, bool modal, int timeoutMs) {
+  return WaitFor({L"", modal, className}, timeoutMs);
+}
 
 bool IsModal(HWND window) { return GetPropW(window, L"VexaModal") != nullptr; }
 
@@ -100,13 +106,21 @@ HWND FindControl(HWND window, const std::string& nameOrText) {
   return nullptr;
 }
 
-std::string NameOf(HWND control) {
-  const auto atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(GetPropW(control, L"VexaName")));
+namespace {
+
+std::string AtomProperty(HWND window, const wchar_t* property) {
+  const auto atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(GetPropW(window, property)));
   if (!atom) return {};
   wchar_t name[256] = {};
   const UINT length = GlobalGetAtomNameW(atom, name, 256);
   return Narrow(std::wstring(name, length));
 }
+
+}  // namespace
+
+std::string NameOf(HWND control) { return AtomProperty(control, L"VexaName"); }
+
+std::string ClassOf(HWND window) { return AtomProperty(window, L"VexaClass"); }
 
 std::string TextOf(HWND window) {
   const auto length = static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
@@ -158,6 +172,11 @@ std::thread DoubleClickRowMeanwhile(HWND listView, int row) {
 }
 
 int RowCount(HWND listView) { return static_cast<int>(SendMessageW(listView, LVM_GETITEMCOUNT, 0, 0)); }
+
+int ColumnCount(HWND listView) {
+  const auto header = reinterpret_cast<HWND>(SendMessageW(listView, LVM_GETHEADER, 0, 0));
+  return header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+}
 
 std::string CellText(HWND listView, int row, int column) {
   std::vector<wchar_t> buffer(1024, L'\0');

@@ -22,6 +22,10 @@ HWND WaitForWindow(const std::string& caption, int timeoutMs = 10000);
 // The modal window of this process that waits for its user (shown, its handlers of
 // being shown done), waiting up to `timeoutMs` for one; null when none did.
 HWND WaitForModalWindow(int timeoutMs = 10000);
+// The visible top-level window of this process that shows a form of the model class
+// `className` (the "VexaClass" property), modal and waiting for its user when `modal`,
+// waiting up to `timeoutMs` for it; null when none did.
+HWND WaitForWindowOfClass(const std::string& className, bool modal, int timeoutMs = 10000);
 // Whether the window is a modal window waiting for its user, as the face marks it.
 bool IsModal(HWND window);
 // The control on `window`, at any depth, whose model name is `nameOrText`, else whose
@@ -29,6 +33,8 @@ bool IsModal(HWND window);
 HWND FindControl(HWND window, const std::string& nameOrText);
 // The model name of a control, or "".
 std::string NameOf(HWND control);
+// The model class of the control a window shows, or "".
+std::string ClassOf(HWND window);
 // The window's text (WM_GETTEXT), UTF-8.
 std::string TextOf(HWND window);
 
@@ -53,6 +59,8 @@ std::thread DoubleClickRowMeanwhile(HWND listView, int row);
 // The number of rows of a list view, and the text of one cell (column 0: the caption).
 int RowCount(HWND listView);
 std::string CellText(HWND listView, int row, int column);
+// The number of its columns, as its header shows them.
+int ColumnCount(HWND listView);
 // The caption of a list view's column as its header shows it.
 std::string ColumnCaption(HWND listView, int column);
 // Closes the window by its title bar (WM_CLOSE).
