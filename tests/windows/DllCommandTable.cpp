@@ -39,6 +39,7 @@ using TVexaStarter = void(__stdcall*)(std::int32_t, std::int32_t);
 
 // How long a modal window the row's actions are done with may take to go.
 constexpr int kClosingMs = 3000;
+HWND hostMainWindow = nullptr;  // read by the window enumeration's callback
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "DllCommandTable: %s\n", what.c_str());
@@ -166,8 +167,10 @@ class TTableHost {
     if (module_ == nullptr) Fail("cannot load " + library_ + ": error " + std::to_string(GetLastError()));
     starter_ = reinterpret_cast<TVexaStarter>(reinterpret_cast<void*>(GetProcAddress(module_, "Vexa_Starter")));
     if (starter_ == nullptr) Fail("no Vexa_Starter");
+    ShowMainWindow();
   }
   ~TTableHost() {
+    if (mainWindow_ != nullptr) DestroyWindow(mainWindow_);
     if (module_ != nullptr && !FreeLibrary(module_)) Fail("FreeLibrary failed");
     if (GetModuleHandleA(library_.c_str()) != nullptr) Fail("the library stays loaded after FreeLibrary");
     application_ = {};
@@ -196,6 +199,7 @@ class TTableHost {
           }
         }
       });
+      EnumWindows(NoteWindowNotOwnedByTheHost, reinterpret_cast<LPARAM>(&differences));
       for (const std::string& expectation : row.expectations) {
         std::string difference = Check(expectation);
         if (!difference.empty()) differences.Add(expectation + ": " + difference);
@@ -270,6 +274,33 @@ class TTableHost {
     return "";
   }
 
+  // The host's main window, active as it is when the user picks a command from its menu:
+  // the library's windows are owned by it, so they stay above it.
+  void ShowMainWindow() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"VexaTestHostMainWindow";
+    RegisterClassW(&windowClass);
+    mainWindow_ = CreateWindowExW(0, windowClass.lpszClassName, L"Drawing host", WS_OVERLAPPEDWINDOW, 0, 0, 800,
+                                  600, nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (mainWindow_ == nullptr) Fail("cannot make the host's main window");
+    ShowWindow(mainWindow_, SW_SHOW);
+    SetActiveWindow(mainWindow_);
+    hostMainWindow = mainWindow_;
+  }
+
+  static BOOL CALLBACK NoteWindowNotOwnedByTheHost(HWND window, LPARAM differences) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const std::string formClass = user::ClassOf(window);
+    if (process == GetCurrentProcessId() && IsWindowVisible(window) && !formClass.empty() &&
+        GetWindow(window, GW_OWNER) != hostMainWindow) {
+      reinterpret_cast<TDifferences*>(differences)->Add(formClass + " is not owned by the host's main window");
+    }
+    return TRUE;
+  }
+
   // The user closes the windows a row left open by their title bars, as the document
   // host's suite ends each row with no window.
   static void CloseFloatingWindows() {
@@ -290,6 +321,7 @@ class TTableHost {
   com::TDispatch application_;
   HMODULE module_ = nullptr;
   TVexaStarter starter_ = nullptr;
+  HWND mainWindow_ = nullptr;
 };
 
 // `name` beside the current folder, as a full Windows path.

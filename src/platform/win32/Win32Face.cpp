@@ -24,6 +24,13 @@ bool TWin32Face::SaveScreenshot(const widgets::TForm& form, const std::string& p
 
 namespace {
 
+// The host's main window when it has not been named: the command runs on the host's
+// thread, from its menu, so the thread's active window belongs to the host.
+HWND HostWindowOfThisThread() {
+  HWND active = GetActiveWindow();
+  return active != nullptr ? GetAncestor(active, GA_ROOTOWNER) : nullptr;
+}
+
 // Waits for the library's first window, then makes the face on the thread showing it:
 // the face's observer, installed while this one is told, hears the same window next.
 class TFirstWindowWatch : public widgets::TChangeObserver {
@@ -38,7 +45,7 @@ class TFirstWindowWatch : public widgets::TChangeObserver {
   void Changed(widgets::TComponent& component, const widgets::TChangeNote& note) override {
     if (face_ || note.What != widgets::TChange::Visible) return;
     auto* form = dynamic_cast<widgets::TForm*>(&component);
-    if (form && form->Visible()) face_ = std::make_unique<TWin32Face>(hostWindow_);
+    if (form && form->Visible()) face_ = std::make_unique<TWin32Face>(hostWindow_ ? hostWindow_ : HostWindowOfThisThread());
   }
 
   void SetHostWindow(HWND window) {

@@ -57,7 +57,9 @@ class TWin32Face {
 // font's metrics from the start; RemoveLibraryFace at unload takes it away again.
 void InstallFaceOnFirstWindow();
 void RemoveLibraryFace();
-// The host's main window (HWND), owner of the library's windows from now on.
+// The host's main window (HWND), owner of the library's windows from now on. Unnamed,
+// the face takes the active window of the thread showing the first window, at the root
+// of its owners.
 void SetHostWindow(void* window);
 
 }  // namespace vexa::win32
