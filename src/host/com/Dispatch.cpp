@@ -75,7 +75,8 @@ void TDispatch::PutProperty(DISPID id, std::string_view member, const TVariant& 
 }
 
 TVariant TDispatch::Call(DISPID id, std::string_view member, const std::vector<TVariant>& args) const {
-  return Invoke(id, member, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args);
+  // The same invocation as a read: hosts answer methods asked either way.
+  return GetProperty(id, member, args);
 }
 
 DISPID TDispatch::IdOfName(std::string_view name, std::string_view typeName) const {
