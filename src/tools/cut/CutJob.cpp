@@ -66,12 +66,11 @@ TCutJob PlanCut(std::vector<TCutPath> paths, const TCutOptions& options,
   // The knife's axis runs up to the offset outside the job; the whole job moves that
   // far in, so that no coordinate is negative (cutters drop what lies below their origin).
   if (options.BladeOffset > 0) {
-    for (TCutPath& path : job.Paths) {
-      for (TCutPoint& p : path.Points) p = {p.X + options.BladeOffset, p.Y + options.BladeOffset};
-    }
-    for (std::vector<TCutPoint>& stroke : job.Strokes) {
-      for (TCutPoint& p : stroke) p = {p.X + options.BladeOffset, p.Y + options.BladeOffset};
-    }
+    const auto moveIn = [&](std::vector<TCutPoint>& points) {
+      for (TCutPoint& p : points) p = {p.X + options.BladeOffset, p.Y + options.BladeOffset};
+    };
+    for (TCutPath& path : job.Paths) moveIn(path.Points);
+    for (std::vector<TCutPoint>& stroke : job.Strokes) moveIn(stroke);
   }
   return job;
 }
