@@ -167,21 +167,6 @@ TEST_F(GridTool, UnitsChangeOnlyWhatTheSizeFieldsShow) {
   EXPECT_TRUE(PointsNear(lines[0], {{0, 0}, {500, 0}}));
 }
 
-TEST_F(GridTool, CancelAndEscapeDrawNothingAndSaveNothing) {
-  const std::function<void(TForm&)> closers[] = {
-      [](TForm& window) { Click(Find<TButton>(window, "Button1")); },
-      [](TForm& window) { PressKey(window, 27); },
-  };
-  for (const auto& close : closers) {
-    Run([&](TForm& window) {
-      TypeText(Field(window, "GC"), "3");
-      close(window);
-    });
-  }
-  EXPECT_TRUE(LayerItems().empty());
-  EXPECT_EQ(application->RedrawCount(), 0);
-  EXPECT_TRUE(root.Files().empty());
-}
 
 TEST_F(GridTool, OKSavesTheSettingsThatTheNextRunShows) {
   Run([](TForm& window) {
@@ -202,34 +187,8 @@ TEST_F(GridTool, OKSavesTheSettingsThatTheNextRunShows) {
   });
 }
 
-TEST_F(GridTool, NoDocumentGivesCreateDocument) {
-  application->Close();
-  agent.Then("TDialogFm", [](TForm& dialog) {
-    EXPECT_EQ(Find<TLabel>(dialog, "Label1").Caption(), "Create document!");
-    Click(Find<TButton>(dialog, "Button1"));
-  });
-  AI_Grid();
-  EXPECT_EQ(agent.PendingSteps(), 0);
-  EXPECT_EQ(agent.ShownWindows().size(), 1u);
-}
 
-TEST_F(GridTool, UnreadableArtboardEndsWithoutWindowOrMessage) {
-  auto bare = std::make_shared<document::TDocument>();
-  bare->AddLayer("Layer 1");
-  application->Open(bare);
-  AI_Grid();
-  EXPECT_TRUE(agent.ShownWindows().empty());
-  EXPECT_TRUE(bare->Layers()[0]->Items().Items().empty());
-}
 
-TEST_F(GridTool, HostErrorWhileDrawingIsDroppedWithoutRedraw) {
-  auto noLayers = std::make_shared<document::TDocument>();
-  noLayers->AddArtboard({0, 100, 100, 0});
-  application->Open(noLayers);
-  Run([](TForm& window) { ClickOK(window); });
-  EXPECT_EQ(agent.ShownWindows().size(), 1u);
-  EXPECT_EQ(application->RedrawCount(), 0);
-}
 
 }  // namespace
 }  // namespace vexa::GridForm

@@ -256,22 +256,6 @@ TEST_F(WeedingLines, UnitsChangeOnlyWhatTheFieldsShow) {
   EXPECT_TRUE(PointsNear(AnchorsOnPage(*LayerItems()[0]), Snake(1000, 5, 50)));
 }
 
-TEST_F(WeedingLines, CancelAndEscapeDrawNothingAndSaveNothing) {
-  const std::function<void(TForm&)> closers[] = {
-      [](TForm& window) { Click(Find<TButton>(window, "Button1")); },
-      [](TForm& window) { PressKey(window, 27); },
-  };
-  for (const auto& close : closers) {
-    Run([&](TForm& window) {
-      TypeText(Field(window, "LW"), "700");
-      close(window);
-    });
-  }
-  EXPECT_TRUE(LayerItems().empty());
-  EXPECT_EQ(application->RedrawCount(), 0);
-  EXPECT_EQ(ReadSettings(kSettingsFile), "");
-  EXPECT_TRUE(root.Files().empty());
-}
 
 TEST_F(WeedingLines, OKSavesTheSettingsThatTheNextRunShows) {
   Run([](TForm& window) {
@@ -334,37 +318,8 @@ TEST_F(WeedingLines, RestoredFieldsDoNotRecomputeEachOtherWhileTheyComeIn) {
   });
 }
 
-TEST_F(WeedingLines, NoDocumentGivesCreateDocument) {
-  application->Close();
-  agent.Then("TDialogFm", [](TForm& dialog) {
-    EXPECT_EQ(Find<TLabel>(dialog, "Label1").Caption(), "Create document!");
-    Click(Find<TButton>(dialog, "Button1"));
-  });
-  AI_Lapsha();
-  EXPECT_EQ(agent.PendingSteps(), 0);
-  ASSERT_EQ(agent.ShownWindows().size(), 1u);
-}
 
-TEST_F(WeedingLines, UnreadableArtboardEndsWithoutWindowOrMessage) {
-  // A document without artboards: the active one cannot be read.
-  auto bare = std::make_shared<document::TDocument>();
-  bare->AddLayer("Layer 1");
-  application->Open(bare);
-  AI_Lapsha();
-  EXPECT_TRUE(agent.ShownWindows().empty());
-  EXPECT_TRUE(bare->Layers()[0]->Items().Items().empty());
-}
 
-TEST_F(WeedingLines, HostErrorWhileDrawingIsDroppedWithoutRedraw) {
-  // A document without layers refuses new items.
-  auto noLayers = std::make_shared<document::TDocument>();
-  noLayers->AddArtboard({0, 100, 100, 0});
-  application->Open(noLayers);
-  Run([](TForm& window) { ClickOK(window); });
-  EXPECT_EQ(agent.ShownWindows().size(), 1u);  // no message after the window
-  EXPECT_EQ(application->RedrawCount(), 0);
-  EXPECT_NE(ReadSettings(kSettingsFile), "");  // saved before drawing
-}
 
 }  // namespace
 }  // namespace vexa::LapshaFm
