@@ -278,6 +278,15 @@ const TTable& TableOf<IApplication>() {
         FakeHostMode().openDrawing(com::ToString(c.Arg(0), "OpenDrawing"));
         return TVariant();
       }),
+      Read<IApplication>("SelectItems", NamedId(1), [](IApplication&, const TCall& c) {
+        if (!FakeHostMode().selectItems) throw EHostError("SelectItems: not in this mode");
+        FakeHostMode().selectItems(com::ToString(c.Arg(0), "SelectItems"));
+        return TVariant();
+      }),
+      Read<IApplication>("DrawingChanges", NamedId(2), [](IApplication&, const TCall&) {
+        if (!FakeHostMode().drawingChanges) throw EHostError("DrawingChanges: not in this mode");
+        return com::FromString(FakeHostMode().drawingChanges());
+      }),
   };
   return table;
 }
