@@ -130,7 +130,13 @@ class TModalUser {
  private:
   void Run() {
     for (const std::string& action : actions_) {
-      const THostAction parsed = ParseHostAction(action);
+      THostAction parsed;
+      try {
+        parsed = ParseHostAction(action);
+      } catch (const std::exception& e) {
+        differences_.Add(e.what());
+        break;
+      }
       HWND form = user::WaitForWindowOfClass(parsed.formClass, true);
       if (form == nullptr) {
         differences_.Add("no modal window " + parsed.formClass + " for " + action);
