@@ -11,6 +11,8 @@ void RaiseNoMember(std::string_view typeName, std::string_view member) {
 
 IHostObject::~IHostObject() = default;
 
+bool IHostObject::IsSameObject(const IHostObject& other) const { return this == &other; }
+
 // The defaults below stand for members an object does not have.
 
 std::string IApplication::Typename() { return "Application"; }

@@ -85,6 +85,9 @@ class IHostObject {
   virtual ~IHostObject();
   // The object's kind as the host names it ("PathItem", "RGBColor", ...).
   virtual std::string Typename() = 0;
+  // Whether `other` stands for the same object of the host: two handles to one host
+  // object may be different objects here (over COM, one per call that returned it).
+  virtual bool IsSameObject(const IHostObject& other) const;
 };
 
 class IApplication : public IHostObject {

@@ -1,6 +1,7 @@
 #include "entry/HostCommandTable.h"
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -49,21 +50,28 @@ widgets::TForm* OpenForm(const std::string& className) {
   return nullptr;
 }
 
-std::string Check(const std::string& expectation) {
+// What `form` shows where the expectation looks.
+std::string WindowTextCheck(widgets::TForm& form, const TWindowTextExpectation& expectation) {
+  if (expectation.kind == "caption") return WindowTextDifference(expectation, form.Caption());
+  auto* shown = dynamic_cast<widgets::TControl*>(widgets::FindComponentDeep(form, expectation.control));
+  if (shown == nullptr) return "no control " + expectation.control;
+  return WindowTextDifference(expectation, shown->Text());
+}
+
+std::string Check(const std::string& expectation, const TDrawingHost& host) {
+  if (const std::optional<TWindowTextExpectation> text = ParseWindowTextExpectation(expectation)) {
+    widgets::TForm* form = OpenForm(text->formClass);
+    if (form == nullptr) return "no window " + text->formClass;
+    return WindowTextCheck(*form, *text);
+  }
   std::istringstream in(expectation);
   std::string kind;
   in >> kind;
-  if (kind == "text") {
-    std::string formClass, control;
-    in >> formClass >> control;
-    std::string expected = RestOfLine(in);
-    widgets::TForm* form = OpenForm(formClass);
-    if (form == nullptr) return "no window " + formClass;
-    auto* shown = dynamic_cast<widgets::TControl*>(widgets::FindComponentDeep(*form, control));
-    if (shown == nullptr) return "no control " + control;
-    if (shown->Text() != expected) return control + " shows \"" + shown->Text() + "\", not \"" + expected + "\"";
+  if (expectation == "no window") {
+    if (widgets::Screen().FormCount() > 0) return widgets::Screen().Forms(0)->ClassName() + " is open";
     return "";
   }
+  if (kind == "unchanged") return host.changes();
   if (kind == "row") {
     std::string formClass, control;
     int index = 0;
@@ -107,26 +115,38 @@ std::string Check(const std::string& expectation) {
 
 }  // namespace
 
-std::vector<std::string> RunHostCommandRow(const THostCommandRow& row,
-                                           const std::function<void(const std::string&)>& openDrawing) {
-  openDrawing(row.drawing);
+std::vector<std::string> RunHostCommandRow(const THostCommandRow& row, const TDrawingHost& host) {
+  host.open(row.drawing);
   widgets::TScriptedAgent agent;
   // Only the row's actions act: a modal window they leave open fails the row.
   agent.SetUnstickPolicy([](widgets::TForm&) { return false; });
-  for (const std::string& action : row.modalActions) {
-    agent.Then(FormClassOf(action), [action](widgets::TForm& form) { Act(form, action); });
-  }
   std::vector<std::string> differences;
+  for (const std::string& action : row.modalActions) {
+    agent.Then(FormClassOf(action), [action, &differences](widgets::TForm& form) {
+      const THostAction parsed = ParseHostAction(action);
+      if (parsed.verb != kExpect) {
+        Act(form, action);
+        return;
+      }
+      const std::string difference = WindowTextCheck(form, *ParseWindowTextExpectation(parsed.value));
+      if (!difference.empty()) differences.push_back(action + ": " + difference);
+    });
+  }
   try {
     widgets::TUserAgentScope scope(agent);
     VexaStarter::RunCommand(row.command);
     for (const std::string& action : row.floatingActions) {
-      widgets::TForm* form = OpenForm(FormClassOf(action));
+      const THostAction parsed = ParseHostAction(action);
+      if (parsed.verb == kSelectItems) {
+        host.select(parsed.value);
+        continue;
+      }
+      widgets::TForm* form = OpenForm(parsed.formClass);
       if (form == nullptr) throw std::runtime_error("no window for " + action);
       Act(*form, action);
     }
     for (const std::string& expectation : row.expectations) {
-      std::string difference = Check(expectation);
+      std::string difference = Check(expectation, host);
       if (!difference.empty()) differences.push_back(expectation + ": " + difference);
     }
   } catch (const std::exception& e) {
@@ -134,6 +154,11 @@ std::vector<std::string> RunHostCommandRow(const THostCommandRow& row,
   }
   widgets::DestroyAllForms();
   return differences;
+}
+
+void InstallBuiltLibrary(const std::filesystem::path& settingsRoot) {
+  const std::filesystem::path built = VEXA_BUILT_LIBRARY;
+  std::filesystem::copy_file(built, settingsRoot / built.filename(), std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace vexa::testing

@@ -15,17 +15,21 @@ namespace {
 
 TEST(HostCommandTable, EveryRowGivesItsFiguresOnTheDocumentHost) {
   TempSettingsRoot settings;
+  InstallBuiltLibrary(settings.Root());
   ClassRegistry::Clear();
   IllustratorTLB::Initialization();
   TranslateForm::LoadCaptions();
   auto host = std::make_shared<document::TApplication>();
   document::RegisterHostClasses(host);
+  const TDrawingHost drawing{
+      [&](const std::string& text) { host->Open(DrawingFromText(text)); },
+      [&](const std::string& positions) { SelectInDrawingOrder(*host->Document(), positions); },
+      [&] { return DrawingChanges(*host->Document()); }};
   const std::vector<THostCommandRow> rows = ReadHostCommandRows();
   ASSERT_FALSE(rows.empty());
   for (const THostCommandRow& row : rows) {
     SCOPED_TRACE(row.name);
-    std::vector<std::string> differences =
-        RunHostCommandRow(row, [&](const std::string& text) { host->Open(DrawingFromText(text)); });
+    std::vector<std::string> differences = RunHostCommandRow(row, drawing);
     for (const std::string& difference : differences) ADD_FAILURE() << difference;
   }
   TranslateForm::ReleaseCaptions();

@@ -109,6 +109,19 @@ TEST_F(ComAdapters, ItemsAnswerTheirLateBoundMembers) {
   EXPECT_EQ(compound->PathItems()->Item(2)->Width(), 10);
 }
 
+TEST_F(ComAdapters, HandlesFromTwoCallsToOneItemAreTheSameObject) {
+  // Each read of the selection gives new adapters; the host object behind them is one.
+  const std::shared_ptr<IPageItem> first = Selected(0);
+  const std::shared_ptr<IPageItem> again = Selected(0);
+  ASSERT_NE(first, again);
+  EXPECT_TRUE(first->IsSameObject(*again));
+  EXPECT_FALSE(first->IsSameObject(*Selected(1)));
+  EXPECT_FALSE(first->IsSameObject(*application_));
+  // A copy is an object of its own.
+  const std::shared_ptr<IPageItem> copy = first->Duplicate(application_->ActiveDocument()->ActiveLayer());
+  EXPECT_FALSE(copy->IsSameObject(*first));
+}
+
 TEST_F(ComAdapters, WritesAndCallsChangeTheServedDocument) {
   std::shared_ptr<IPageItem> rectangle = Selected(0);
   rectangle->SetPosition({10, 70});

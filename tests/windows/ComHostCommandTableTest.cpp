@@ -30,19 +30,24 @@ TEST(ComHostCommandTable, EveryRowGivesTheDocumentHostsFiguresOverCom) {
   ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
   ASSERT_EQ(RunFakeHost("/regserver"), 0u);
   TempSettingsRoot settings;
+  InstallBuiltLibrary(settings.Root());
   ClassRegistry::Clear();
   com::RegisterComHostClasses();
   IllustratorTLB::Initialization();
   TranslateForm::LoadCaptions();
   ASSERT_TRUE(IllustratorTLB::CreateAI().aiCreated);
   const com::TDispatch host = com::DispatchOf(IllustratorTLB::ai, "OpenDrawing");
+  const TDrawingHost drawing{
+      [&](const std::string& text) { host.CallByName("OpenDrawing", "Application", {com::FromString(text)}); },
+      [&](const std::string& positions) {
+        host.CallByName("SelectItems", "Application", {com::FromString(positions)});
+      },
+      [&] { return com::ToString(host.CallByName("DrawingChanges", "Application", {}).Get(), "DrawingChanges"); }};
   const std::vector<THostCommandRow> rows = ReadHostCommandRows();
   ASSERT_FALSE(rows.empty());
   for (const THostCommandRow& row : rows) {
     SCOPED_TRACE(row.name);
-    std::vector<std::string> differences = RunHostCommandRow(row, [&](const std::string& text) {
-      host.CallByName("OpenDrawing", "Application", {com::FromString(text)});
-    });
+    std::vector<std::string> differences = RunHostCommandRow(row, drawing);
     for (const std::string& difference : differences) ADD_FAILURE() << difference;
   }
   TranslateForm::ReleaseCaptions();

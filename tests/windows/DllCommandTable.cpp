@@ -105,6 +105,15 @@ void Act(HWND form, const std::string& action) {
   }
 }
 
+// What the window `form` shows where the expectation looks (the messages go to the
+// window's thread).
+std::string WindowTextCheck(HWND form, const TWindowTextExpectation& expectation) {
+  if (expectation.kind == "caption") return WindowTextDifference(expectation, user::TextOf(form));
+  HWND control = user::FindControl(form, expectation.control);
+  if (control == nullptr) return "no control " + expectation.control;
+  return WindowTextDifference(expectation, user::TextOf(control));
+}
+
 // The host's user during the command: does the row's modal actions, each on the modal
 // window of its class once it waits; then closes, by its title bar, any modal window
 // the actions leave open, which fails the row (the command would never return).
@@ -121,11 +130,22 @@ class TModalUser {
  private:
   void Run() {
     for (const std::string& action : actions_) {
-      const std::string formClass = ParseHostAction(action).formClass;
-      HWND form = user::WaitForWindowOfClass(formClass, true);
-      if (form == nullptr) {
-        differences_.Add("no modal window " + formClass + " for " + action);
+      THostAction parsed;
+      try {
+        parsed = ParseHostAction(action);
+      } catch (const std::exception& e) {
+        differences_.Add(e.what());
         break;
+      }
+      HWND form = user::WaitForWindowOfClass(parsed.formClass, true);
+      if (form == nullptr) {
+        differences_.Add("no modal window " + parsed.formClass + " for " + action);
+        break;
+      }
+      if (parsed.verb == kExpect) {
+        const std::string difference = WindowTextCheck(form, *ParseWindowTextExpectation(parsed.value));
+        if (!difference.empty()) differences_.Add(action + ": " + difference);
+        continue;
       }
       try {
         Act(form, action);
@@ -167,9 +187,11 @@ class TTableHost {
     if (module_ == nullptr) Fail("cannot load " + library_ + ": error " + std::to_string(GetLastError()));
     starter_ = reinterpret_cast<TVexaStarter>(reinterpret_cast<void*>(GetProcAddress(module_, "Vexa_Starter")));
     if (starter_ == nullptr) Fail("no Vexa_Starter");
+    InstallLibrary();
     ShowMainWindow();
   }
   ~TTableHost() {
+    if (!installed_.empty()) DeleteFileA(installed_.c_str());
     if (mainWindow_ != nullptr) DestroyWindow(mainWindow_);
     if (module_ != nullptr && !FreeLibrary(module_)) Fail("FreeLibrary failed");
     if (GetModuleHandleA(library_.c_str()) != nullptr) Fail("the library stays loaded after FreeLibrary");
@@ -184,21 +206,9 @@ class TTableHost {
       TModalUser modalUser(row.modalActions, differences);
       starter_(row.command, 0);
       modalUser.Finish();
-      PumpWhile([&] {
-        for (const std::string& action : row.floatingActions) {
-          HWND form = user::WaitForWindowOfClass(ParseHostAction(action).formClass, false);
-          if (form == nullptr) {
-            differences.Add("no window for " + action);
-            return;
-          }
-          try {
-            Act(form, action);
-          } catch (const std::exception& e) {
-            differences.Add(e.what());
-            return;
-          }
-        }
-      });
+      for (const std::string& action : row.floatingActions) {
+        if (!DoFloatingAction(action, differences)) break;
+      }
       EnumWindows(NoteWindowNotOwnedByTheHost, reinterpret_cast<LPARAM>(&differences));
       for (const std::string& expectation : row.expectations) {
         std::string difference = Check(expectation);
@@ -212,11 +222,50 @@ class TTableHost {
   }
 
  private:
+  // Does one action after the command: on the drawing, through the fake host on this
+  // thread (its COM apartment); on a window, as the user on a second thread while this
+  // one pumps the messages. False when the row cannot go on.
+  bool DoFloatingAction(const std::string& action, TDifferences& differences) {
+    const THostAction parsed = ParseHostAction(action);
+    if (parsed.verb == kSelectItems) {
+      application_.CallByName("SelectItems", "Application", {com::FromString(parsed.value)});
+      return true;
+    }
+    bool acted = false;
+    PumpWhile([&] {
+      HWND form = user::WaitForWindowOfClass(parsed.formClass, false);
+      if (form == nullptr) {
+        differences.Add("no window for " + action);
+        return;
+      }
+      try {
+        Act(form, action);
+        acted = true;
+      } catch (const std::exception& e) {
+        differences.Add(e.what());
+      }
+    });
+    return acted;
+  }
+
   std::string Check(const std::string& expectation) const {
+    if (const std::optional<TWindowTextExpectation> text = ParseWindowTextExpectation(expectation)) {
+      HWND form = user::WaitForWindowOfClass(text->formClass, false, 0);
+      if (form == nullptr) return "no window " + text->formClass;
+      return WindowTextCheck(form, *text);
+    }
     std::istringstream in(expectation);
     std::string kind;
     in >> kind;
-    if (kind == "text" || kind == "row") return CheckWindow(kind, in);
+    if (kind == "row") return CheckListRow(in);
+    if (expectation == "no window") {
+      std::string open;
+      EnumWindows(NoteFormShown, reinterpret_cast<LPARAM>(&open));
+      return open.empty() ? "" : open + " is open";
+    }
+    if (kind == "unchanged") {
+      return com::ToString(application_.CallByName("DrawingChanges", "Application").Get(), "DrawingChanges");
+    }
     com::TDispatch document = com::ToDispatch(application_.GetByName("ActiveDocument", "Application").Get(), "ActiveDocument");
     if (!document) return "no document";
     if (kind == "items") {
@@ -248,23 +297,17 @@ class TTableHost {
     return "unknown expectation " + kind;
   }
 
-  // "text <Form> <Control> <text>" or "row <Form> <ListView> <n> <cells>", read from the
-  // controls (this thread's windows: the messages go straight to them).
-  static std::string CheckWindow(const std::string& kind, std::istringstream& in) {
+  // "row <Form> <ListView> <n> <cells>", read from the list view (this thread's window:
+  // the messages go straight to it).
+  static std::string CheckListRow(std::istringstream& in) {
     std::string formClass, controlName;
-    in >> formClass >> controlName;
     int index = 0;
-    if (kind == "row") in >> index;
+    in >> formClass >> controlName >> index;
     const std::string expected = RestOfLine(in);
     HWND form = user::WaitForWindowOfClass(formClass, false, 0);
     if (form == nullptr) return "no window " + formClass;
     HWND control = user::FindControl(form, controlName);
     if (control == nullptr) return "no control " + controlName;
-    if (kind == "text") {
-      const std::string shown = user::TextOf(control);
-      if (shown != expected) return controlName + " shows \"" + shown + "\", not \"" + expected + "\"";
-      return "";
-    }
     if (index < 1 || index > user::RowCount(control)) return "no row " + std::to_string(index);
     std::string shown = user::CellText(control, index - 1, 0);
     for (int column = 1; column < user::ColumnCount(control); ++column) {
@@ -272,6 +315,31 @@ class TTableHost {
     }
     if (shown != expected) return "row " + std::to_string(index) + " shows \"" + shown + "\", not \"" + expected + "\"";
     return "";
+  }
+
+  // Names, in `open` (a std::string), the first visible window of this process that
+  // shows one of the library's forms.
+  static BOOL CALLBACK NoteFormShown(HWND window, LPARAM open) {
+    if (IsOurForm(window)) {
+      *reinterpret_cast<std::string*>(open) = user::ClassOf(window);
+      return FALSE;
+    }
+    return TRUE;
+  }
+
+  static bool IsOurForm(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process == GetCurrentProcessId() && IsWindowVisible(window) && !user::ClassOf(window).empty();
+  }
+
+  // The library where the plug-in is installed, where the about window reads its version
+  // ("c:\Vexa\" and its file name).
+  void InstallLibrary() {
+    CreateDirectoryA("c:\\Vexa", nullptr);
+    const std::string installed = "c:\\Vexa\\" + library_.substr(library_.find_last_of("\\/") + 1);
+    if (!CopyFileA(library_.c_str(), installed.c_str(), FALSE)) Fail("cannot install the library as " + installed);
+    installed_ = installed;
   }
 
   // The host's main window, active as it is when the user picks a command from its menu:
@@ -291,12 +359,8 @@ class TTableHost {
   }
 
   static BOOL CALLBACK NoteWindowNotOwnedByTheHost(HWND window, LPARAM differences) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    const std::string formClass = user::ClassOf(window);
-    if (process == GetCurrentProcessId() && IsWindowVisible(window) && !formClass.empty() &&
-        GetWindow(window, GW_OWNER) != hostMainWindow) {
-      reinterpret_cast<TDifferences*>(differences)->Add(formClass + " is not owned by the host's main window");
+    if (IsOurForm(window) && GetWindow(window, GW_OWNER) != hostMainWindow) {
+      reinterpret_cast<TDifferences*>(differences)->Add(user::ClassOf(window) + " is not owned by the host's main window");
     }
     return TRUE;
   }
@@ -308,11 +372,7 @@ class TTableHost {
   }
 
   static BOOL CALLBACK CloseIfShowingAForm(HWND window, LPARAM) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process == GetCurrentProcessId() && IsWindowVisible(window) && !user::ClassOf(window).empty()) {
-      user::Close(window);
-    }
+    if (IsOurForm(window)) user::Close(window);
     return TRUE;
   }
 
@@ -322,6 +382,7 @@ class TTableHost {
   HMODULE module_ = nullptr;
   TVexaStarter starter_ = nullptr;
   HWND mainWindow_ = nullptr;
+  std::string installed_;
 };
 
 // `name` beside the current folder, as a full Windows path.

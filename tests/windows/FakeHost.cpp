@@ -45,6 +45,13 @@ std::shared_ptr<document::TApplication>& TheApplication() {
   return application;
 }
 
+// The open document, for the test members that act on it; a host error without one.
+document::TDocument& OpenDrawing() {
+  const std::shared_ptr<document::TDocument>& drawing = TheApplication()->Document();
+  if (!drawing) throw Illustrator_TLB::EHostError("no document is open");
+  return *drawing;
+}
+
 bool everServed = false;
 
 class TClassFactory final : public IClassFactory {
@@ -182,6 +189,8 @@ int main(int argc, char** argv) {
   }
   if (registering) return Register(options);
   mode.openDrawing = [](const std::string& text) { TheApplication()->Open(testing::DrawingFromText(text)); };
+  mode.selectItems = [](const std::string& positions) { testing::SelectInDrawingOrder(OpenDrawing(), positions); };
+  mode.drawingChanges = [] { return testing::DrawingChanges(OpenDrawing()); };
   try {
     if (!drawing.empty()) TheApplication()->Open(testing::DrawingFromText(ReadFile(drawing)));
   } catch (const std::exception& e) {

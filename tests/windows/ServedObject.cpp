@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <utility>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -78,11 +80,22 @@ BSTR NewBstr(std::string_view utf8) {
   return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }
 
+class TServedObject;
+
+// The served object of each host object and kind while it lives: COM gives one object
+// one identity, whichever call returned it.
+using TServedKey = std::pair<const IHostObject*, const TTable*>;
+std::map<TServedKey, TServedObject*>& ServedByObject() {
+  static std::map<TServedKey, TServedObject*> served;
+  return served;
+}
+
 class TServedObject final : public IDispatch {
  public:
   TServedObject(std::shared_ptr<IHostObject> object, const TTable& table)
       : object_(std::move(object)), table_(table) {
     LiveObjects().insert(this);
+    ServedByObject()[{object_.get(), &table_}] = this;
     ++servedCount;
   }
   TServedObject(const TServedObject&) = delete;
@@ -172,6 +185,7 @@ class TServedObject final : public IDispatch {
  private:
   ~TServedObject() {
     LiveObjects().erase(this);
+    ServedByObject().erase({object_.get(), &table_});
     --servedCount;
   }
   const TMember* FindByName(std::string_view name) const {
@@ -195,18 +209,27 @@ class TServedObject final : public IDispatch {
 template <class I>
 const TTable& TableOf();
 
+// A new reference to the served object over `object` (null for an empty handle).
+template <class I>
+IDispatch* Serve(const std::shared_ptr<I>& object) {
+  if (!object) return nullptr;
+  const std::shared_ptr<IHostObject> host = object;
+  const auto found = ServedByObject().find({host.get(), &TableOf<I>()});
+  if (found == ServedByObject().end()) return new TServedObject(host, TableOf<I>());
+  found->second->AddRef();
+  return found->second;
+}
+
 // A result holding a served object over `object` (VT_DISPATCH null for an empty handle).
 template <class I>
 TVariant Served(const std::shared_ptr<I>& object) {
-  TDispatch served;
-  if (object) served = TDispatch::Adopt(new TServedObject(object, TableOf<I>()));
-  return com::FromDispatch(served);
+  return com::FromDispatch(TDispatch::Adopt(Serve(object)));
 }
 
 template <class I>
 TVariant ServedList(const std::vector<std::shared_ptr<I>>& objects) {
   std::vector<TDispatch> served;
-  for (const auto& object : objects) served.push_back(TDispatch::Adopt(new TServedObject(object, TableOf<I>())));
+  for (const auto& object : objects) served.push_back(TDispatch::Adopt(Serve(object)));
   return com::FromDispatchList(served);
 }
 
@@ -277,6 +300,15 @@ const TTable& TableOf<IApplication>() {
         if (!FakeHostMode().openDrawing) throw EHostError("OpenDrawing: not in this mode");
         FakeHostMode().openDrawing(com::ToString(c.Arg(0), "OpenDrawing"));
         return TVariant();
+      }),
+      Read<IApplication>("SelectItems", NamedId(1), [](IApplication&, const TCall& c) {
+        if (!FakeHostMode().selectItems) throw EHostError("SelectItems: not in this mode");
+        FakeHostMode().selectItems(com::ToString(c.Arg(0), "SelectItems"));
+        return TVariant();
+      }),
+      Read<IApplication>("DrawingChanges", NamedId(2), [](IApplication&, const TCall&) {
+        if (!FakeHostMode().drawingChanges) throw EHostError("DrawingChanges: not in this mode");
+        return com::FromString(FakeHostMode().drawingChanges());
       }),
   };
   return table;
@@ -483,12 +515,8 @@ long ServedObjectCount() { return servedCount; }
 
 std::chrono::steady_clock::time_point LastCallTime() { return lastCall; }
 
-IDispatch* ServeApplication(const std::shared_ptr<IApplication>& object) {
-  return object ? new TServedObject(object, TableOf<IApplication>()) : nullptr;
-}
+IDispatch* ServeApplication(const std::shared_ptr<IApplication>& object) { return Serve(object); }
 
-IDispatch* ServeColor(const std::shared_ptr<IColor>& object) {
-  return object ? new TServedObject(object, TableOf<IColor>()) : nullptr;
-}
+IDispatch* ServeColor(const std::shared_ptr<IColor>& object) { return Serve(object); }
 
 }  // namespace vexa::testing

@@ -24,6 +24,10 @@ struct TFakeHostMode {
   // What the application's late-bound OpenDrawing(text) does (a test's way to give the
   // host a new document); without it the member raises.
   std::function<void(const std::string& drawingText)> openDrawing;
+  // What SelectItems(positions) and DrawingChanges() do (DrawingText.h), for the tests
+  // that act on the drawing as its user and see what a command changed in it.
+  std::function<void(const std::string& positions)> selectItems;
+  std::function<std::string()> drawingChanges;
 };
 TFakeHostMode& FakeHostMode();
 

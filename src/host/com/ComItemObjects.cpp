@@ -80,6 +80,11 @@ class TComPageItem : public IPageItem, public TComObject {
  public:
   explicit TComPageItem(TDispatch object) : TComObject(std::move(object), "PageItem") {}
 
+  bool IsSameObject(const IHostObject& other) const override {
+    const auto* item = dynamic_cast<const TComObject*>(&other);
+    return item != nullptr && SameObject(Dispatch(), item->Dispatch());
+  }
+
   std::string Typename() override { return ToString(Get("Typename").Get(), "Typename"); }
   std::int32_t PageItemType() override { return ToInt(Get("PageItemType").Get(), "PageItemType"); }
   std::shared_ptr<IPageItems> PageItems() override { return WrapPageItems(Get("PageItems"), "PageItems"); }

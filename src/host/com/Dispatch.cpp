@@ -106,4 +106,23 @@ TVariant TDispatch::CallByName(std::string_view name, std::string_view typeName,
   return Call(IdOfName(name, typeName), name, args);
 }
 
+namespace {
+
+// The object's identity, its IUnknown (released at once: only its address is kept).
+IUnknown* IdentityOf(const TDispatch& object) {
+  IUnknown* identity = nullptr;
+  if (!object || FAILED(object.Get()->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity)))) {
+    return nullptr;
+  }
+  identity->Release();
+  return identity;
+}
+
+}  // namespace
+
+bool SameObject(const TDispatch& a, const TDispatch& b) {
+  IUnknown* identity = IdentityOf(a);
+  return identity != nullptr && identity == IdentityOf(b);
+}
+
 }  // namespace vexa::com

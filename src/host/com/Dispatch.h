@@ -49,6 +49,10 @@ class TDispatch {
   IDispatch* object_ = nullptr;
 };
 
+// Whether both references reach the same object: COM gives one object one IUnknown.
+// False when either is empty.
+bool SameObject(const TDispatch& a, const TDispatch& b);
+
 // A typed member's dispatch identifier from its four-character code, the first
 // character in the most significant byte: DispIdOf("aiAD").
 constexpr DISPID DispIdOf(const char (&code)[5]) {

@@ -87,7 +87,7 @@ void ReplaceObjectsWithObjectProcedure() {
       const CollectorForm::TOneShapeData& shape = clD.Shape[i];
       // The master itself stays when it is part of the selection; an object elsewhere
       // that merely stands at the same place in its own stack is replaced like any other.
-      if (shape.OriginalShape == RPLOS) continue;
+      if (shape.OriginalShape && shape.OriginalShape->IsSameObject(*RPLOS)) continue;
       ReplaceOne(shape, layer, masterWidth, masterHeight);
     }
   } catch (const EHostError&) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/document/CompoundPathItem.h"
+#include "host/document/Item.h"
 #include "host/document/Layer.h"
 #include "host/document/PathItem.h"
 #include "host/document/PathText.h"
@@ -128,6 +129,37 @@ std::shared_ptr<document::TDocument> DrawingFromText(std::string_view text) {
     }
   }
   return drawing;
+}
+
+void SelectInDrawingOrder(document::TDocument& document, std::string_view positions) {
+  std::vector<std::shared_ptr<document::TItem>> items;
+  for (const auto& layer : document.Layers()) {
+    for (const auto& item : layer->Items().Items()) items.push_back(item);
+  }
+  std::vector<std::shared_ptr<document::TItem>> chosen;
+  std::istringstream in{std::string(positions)};
+  for (std::string word; in >> word;) {
+    std::size_t position = 0;
+    std::size_t used = 0;
+    try {
+      position = std::stoul(word, &used);
+    } catch (const std::logic_error&) {
+      used = 0;
+    }
+    if (used != word.size() || position < 1 || position > items.size()) {
+      throw std::invalid_argument("no item at position " + word + " of " + std::to_string(items.size()));
+    }
+    chosen.push_back(items[position - 1]);
+  }
+  document.ClearSelection();
+  for (const auto& item : chosen) document.Select(item);
+}
+
+std::string DrawingChanges(const document::TDocument& document) {
+  const std::size_t changed = document.ChangedItems().size();
+  const std::size_t deleted = document.DeletedItems().size();
+  if (changed == 0 && deleted == 0) return "";
+  return std::to_string(changed) + " changed or added, " + std::to_string(deleted) + " deleted";
 }
 
 }  // namespace vexa::testing

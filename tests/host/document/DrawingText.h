@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "host/document/Document.h"
@@ -17,5 +18,15 @@ namespace vexa::testing {
 
 // Throws std::invalid_argument naming the line for anything it cannot read.
 std::shared_ptr<document::TDocument> DrawingFromText(std::string_view text);
+
+// Selects the items at `positions` ("1 3": numbers from 1, blank-separated, in the order
+// of the drawing: layers bottom first, each layer's items bottom first), in that order,
+// instead of what was selected; "" selects nothing. Throws std::invalid_argument for a
+// word that is no position of an item.
+void SelectInDrawingOrder(document::TDocument& document, std::string_view positions);
+
+// "" when no item was changed, added or deleted since the drawing was read, else how
+// many were ("1 changed or added, 2 deleted").
+std::string DrawingChanges(const document::TDocument& document);
 
 }  // namespace vexa::testing
