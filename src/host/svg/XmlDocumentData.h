@@ -8,7 +8,9 @@
 #include "host/svg/XmlResult.h"
 #include "host/svg/XmlSourceText.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,10 +78,11 @@ struct XmlDocumentData {
     if (source) source->NoteRemoval(node);
   }
 
-  // Replaces the tree by the text's (XmlLoad.cpp).
-  XmlResult Parse(std::string_view text);
-  // After parsing a UTF-8 text: every element gets its handle and the text is kept.
-  void KeepSource(std::string_view text, const SourceRecorder& recorder);
+  // Replaces the tree by the text's (XmlLoad.cpp). `kept` holds the same text when it
+  // is to be kept for saving (shared, not copied); null when the document is only read.
+  XmlResult Parse(std::string_view text, std::shared_ptr<const std::string> kept);
+  // After parsing a UTF-8 text: the text is kept.
+  void KeepSource(std::shared_ptr<const std::string> text, const SourceRecorder& recorder);
 
   // The new element `localName` already linked into the tree by `link` next to or
   // below `relative`, with its namespace set (XmlEditing.cpp).
