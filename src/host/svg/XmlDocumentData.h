@@ -3,6 +3,7 @@
 // its users; the document's _private field points at its expansion ledger.
 #pragma once
 
+#include "host/svg/XmlCompactTree.h"
 #include "host/svg/XmlElement.h"
 #include "host/svg/XmlExpansion.h"
 #include "host/svg/XmlResult.h"
@@ -24,6 +25,11 @@ struct XmlDocumentData {
   std::vector<_xmlNode*> nodes{nullptr};  // by handle; handle 0 names nothing
   bool hadDeclaration = true;
   ExpansionLedger ledger;
+
+  // Instead of `doc`, the elements of a document loaded for reading only whose text
+  // CompactReadable accepts; its handles are taken in `nodes`, with null nodes, so that
+  // every change fails.
+  std::unique_ptr<CompactTree> compact;
 
   // The file's text, so that saving writes what did not change as it was; empty when
   // it cannot be kept (not UTF-8, or read by the push parser).
@@ -64,6 +70,12 @@ struct XmlDocumentData {
   static _xmlNode* NodeOf(const XmlElement& element) {
     return element.data_ != nullptr ? element.data_->Node(element.handle_) : nullptr;
   }
+  // The compact tree when it holds the element `handle` names; else null.
+  const CompactTree* CompactHolding(ElementHandle handle) const {
+    return compact && compact->Has(handle) ? compact.get() : nullptr;
+  }
+  // The element of the compact tree `handle` names; empty for 0.
+  XmlElement CompactElement(ElementHandle handle) { return handle != 0 ? XmlElement(this, handle) : XmlElement(); }
   // Clears the handles of `root` and everything below it before they are freed.
   void Forget(_xmlNode* root);
 

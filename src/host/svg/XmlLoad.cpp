@@ -59,6 +59,13 @@ XmlResult XmlDocumentData::Parse(std::string_view text, std::shared_ptr<const st
   releasedText.reset();
   if (text.size() >= kXmlTextSizeLimit) return TooLarge();
   ErrorCollector errors;
+  if (!kept && CompactReadable(text)) {
+    compact = CompactTree::Parse(text, nodes.size(), ReadsInHugeMode(text), errors);
+    if (!compact) return {XmlStatus::Malformed, errors.Message(), errors.Line()};
+    nodes.resize(nodes.size() + compact->ElementCount(), nullptr);
+    hadDeclaration = StartsWithDeclaration(text);
+    return {};
+  }
   SourceRecorder recorder(kept ? text : std::string_view());
   xmlDocPtr parsed = ParseWhole(text, errors, recorder);
   const bool whole = parsed != nullptr;

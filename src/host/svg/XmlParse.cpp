@@ -22,18 +22,6 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
 constexpr std::size_t kEncodingSniffBytes = 4;
 constexpr std::size_t kParseChunkBytes = 1 << 16;
 
-// Whether the text is to be read in libxml2's huge mode: without it the whole-buffer
-// reader gives up on lookahead past XML_MAX_LOOKUP_LIMIT (many large files end that
-// way), and reading such a file again by the push parser costs a second parse. Huge
-// mode also lifts the limits on text and name lengths, which then cost no more than
-// the text itself; on nesting depth, which the element callback checks instead; and
-// on entity amplification, which is why a text that declares an entity never gets it:
-// without a declaration (nothing external is ever loaded) no reference expands beyond
-// one of the five predefined characters.
-bool ReadsInHugeMode(std::string_view text) {
-  return text.size() > XML_MAX_LOOKUP_LIMIT && text.find("<!ENTITY") == std::string_view::npos;
-}
-
 // The parsed tree of a well-formed text with a root element; null otherwise.
 xmlDocPtr Checked(xmlDocPtr parsed, bool wellFormed) {
   if (parsed != nullptr && (!wellFormed || xmlDocGetRootElement(parsed) == nullptr)) {
@@ -45,6 +33,19 @@ xmlDocPtr Checked(xmlDocPtr parsed, bool wellFormed) {
 
 }  // namespace
 
+// Without huge mode the whole-buffer reader gives up on lookahead past
+// XML_MAX_LOOKUP_LIMIT (many large files end that way), and reading such a file again
+// by the push parser costs a second parse. Huge mode also lifts the limits on text and
+// name lengths, which then cost no more than the text itself; on nesting depth, which
+// the element callbacks check instead; and on entity amplification, which is why a text
+// that declares an entity never gets it: without a declaration (nothing external is
+// ever loaded) no reference expands beyond one of the five predefined characters.
+bool ReadsInHugeMode(std::string_view text) {
+  return text.size() > XML_MAX_LOOKUP_LIMIT && text.find("<!ENTITY") == std::string_view::npos;
+}
+
+int ParseOptions(bool hugeMode) { return kParseOptions | (hugeMode ? XML_PARSE_HUGE : 0); }
+
 xmlDocPtr ParseWhole(std::string_view text, ErrorCollector& errors, SourceRecorder& recorder) {
   LibxmlScope scope(&errors);
   xmlParserCtxtPtr context = xmlNewParserCtxt();
@@ -52,7 +53,7 @@ xmlDocPtr ParseWhole(std::string_view text, ErrorCollector& errors, SourceRecord
   const bool huge = ReadsInHugeMode(text);
   recorder.Attach(context, huge ? &errors : nullptr);
   xmlDocPtr parsed = xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                                       kParseOptions | (huge ? XML_PARSE_HUGE : 0));
+                                       ParseOptions(huge));
   const bool wellFormed = context->wellFormed != 0;
   xmlFreeParserCtxt(context);
   return Checked(parsed, wellFormed);
