@@ -26,8 +26,10 @@
 
 namespace vexa::svg {
 
-// What a document is loaded for. One that is only read keeps no copy of its text, so
-// saving it writes libxml2's writing of the whole tree: for reading tools only.
+// What a document is loaded for. One that is only read keeps no copy of its text, and
+// where its text allows (CompactReadable, XmlCompactTree.h) no libxml2 tree either but
+// a compact one, in which every change fails and which saves as nothing; otherwise
+// saving it writes libxml2's writing of the whole tree. For reading tools only.
 enum class XmlUse { ReadAndSave, ReadOnly };
 
 class XmlDocument {
