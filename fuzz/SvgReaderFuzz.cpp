@@ -1,11 +1,13 @@
 // libFuzzer target for the SVG reader and writer: any bytes are read as a drawing (or
-// give a one-line error); a drawing that reads is written unchanged, then changed as a
-// tool would change it (every top-level item moved, the first one scaled, duplicated,
+// give a one-line error), for saving and for reading only, with the same result and
+// the same items; a drawing that reads is written unchanged, then changed as a tool
+// would change it (every top-level item moved, the first one scaled, duplicated,
 // restyled and reshaped, the last one deleted, a new path added) and written again;
 // both texts must read again.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,15 +49,36 @@ void ChangeLikeATool(vexa::document::TDocument& document) {
   }
 }
 
+// The items' kinds and bounds in document order, as text.
+std::string Described(const vexa::document::TDocument& document) {
+  std::string text;
+  document.ForEachItem([&](TItem& item) {
+    const std::optional<vexa::document::TRect> bounds = item.Bounds();
+    text += item.Typename();
+    if (bounds) {
+      for (double side : {bounds->left, bounds->top, bounds->right, bounds->bottom}) text += ' ' + std::to_string(side);
+    }
+    text += '\n';
+  });
+  return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   vexa::svg::SvgResult error;
   std::unique_ptr<vexa::svg::TSvgFile> file = vexa::svg::TSvgFile::LoadFromText(text, "fuzz.svg", error);
+  vexa::svg::SvgResult readError;
+  const std::unique_ptr<vexa::svg::TSvgFile> read =
+      vexa::svg::TSvgFile::LoadFromText(text, "fuzz.svg", readError, vexa::svg::SvgUse::ReadOnly);
+  if (!read != !file || readError.message != error.message) __builtin_trap();
   if (!file) {
     if (error.message.empty() || error.message.find('\n') != std::string::npos) __builtin_trap();
     return 0;
+  }
+  if (read->ReadWarning() != file->ReadWarning() || Described(*read->Document()) != Described(*file->Document())) {
+    __builtin_trap();
   }
   // An unchanged drawing always writes, and what it writes reads.
   const std::string unchanged = file->SaveToText();

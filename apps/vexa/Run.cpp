@@ -117,7 +117,10 @@ int RunCommand(const TOptions& options, std::vector<TAction> actions, const svg:
 std::unique_ptr<svg::TSvgFile> LoadDocument(const TOptions& options, TConsole& console) {
   svg::SvgResult loaded;
   if (!options.ReadsStandardInput()) {
-    std::unique_ptr<svg::TSvgFile> file = svg::TSvgFile::Load(options.Document, loaded);
+    // Without -o or --in-place the document is never written (WriteDocument), so its
+    // text need not be kept.
+    const svg::SvgUse use = options.Output || options.InPlace ? svg::SvgUse::ReadAndSave : svg::SvgUse::ReadOnly;
+    std::unique_ptr<svg::TSvgFile> file = svg::TSvgFile::Load(options.Document, loaded, use);
     if (!file) console.Error("cannot read " + options.Document + ": " + loaded.message);
     return file;
   }

@@ -1,5 +1,6 @@
 #include "host/svg/SvgFile.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "host/document/Document.h"
@@ -20,21 +21,58 @@ std::unordered_set<std::string> IdsOf(const SvgReadResult& read) {
   return ids;
 }
 
+// The ids of the elements read that are not the first holders of their id.
+std::unordered_map<ElementHandle, std::string> LaterHolders(const XmlDocument& xml, const SvgReadResult& read) {
+  std::unordered_map<ElementHandle, std::string> later;
+  if (read.ids.empty()) return later;
+  for (const auto& [handle, element] : read.elements) {
+    std::optional<std::string> id = xml.ElementByHandle(handle).Attribute("", "id");
+    if (!id) continue;
+    const auto first = read.ids.find(*id);
+    if (first == read.ids.end() || first->second != handle) later.emplace(handle, std::move(*id));
+  }
+  return later;
+}
+
 }  // namespace
 
 struct TSvgFile::TState {
-  XmlDocument xml;  // as read; every save writes into a copy
+  XmlDocument xml;  // as read; every save writes into a copy; empty when read only
   SvgReadResult read;
   SvgIds ids;
+  bool readOnly = false;
+  // Read only: the ids of the elements read that are not the first holders of their id
+  // (read.ids names those), for IdOf without the tree.
+  std::unordered_map<ElementHandle, std::string> laterHolders;
 
-  TState(XmlDocument loaded, SvgReadResult result)
-      : xml(std::move(loaded)), read(std::move(result)), ids(IdsOf(read)) {
+  TState(XmlDocument loaded, SvgReadResult result, SvgUse use)
+      : xml(std::move(loaded)), read(std::move(result)), ids(IdsOf(read)), readOnly(use == SvgUse::ReadOnly) {
     // Everything the tools use has been read; a save parses the text again.
-    xml.ReleaseTree();
+    if (!readOnly) {
+      xml.ReleaseTree();
+      return;
+    }
+    laterHolders = LaterHolders(xml, read);
+    xml = XmlDocument();
+  }
+
+  // The id of the element `handle` names; "" for one without.
+  std::string IdOf(ElementHandle handle) const {
+    if (!readOnly) return xml.ElementByHandle(handle).Attribute("", "id").value_or(std::string());
+    if (const auto later = laterHolders.find(handle); later != laterHolders.end()) return later->second;
+    // Only tests and scripts ask: a search through the ids is fast enough.
+    for (const auto& [id, holder] : read.ids) {
+      if (holder == handle) return id;
+    }
+    return {};
   }
 
   // The text of the document with its changes; empty with `error` set on failure.
   std::optional<std::string> Write(std::string& error) {
+    if (readOnly) {
+      error = "the drawing was opened for reading only";
+      return std::nullopt;
+    }
     XmlDocument copy = xml.Clone();
     if (!copy.Root()) {
       error = "not enough memory to write the drawing";
@@ -52,13 +90,15 @@ namespace {
 // The state of a file whose XML `loaded` tells how reading went; null with `result` set
 // when the XML or the drawing cannot be read.
 std::unique_ptr<TSvgFile::TState> StateFrom(XmlDocument xml, const XmlResult& loaded, const std::string& filePath,
-                                            SvgResult& result) {
+                                            SvgUse use, SvgResult& result) {
   result = FromXml(loaded);
   if (!result) return nullptr;
   std::optional<SvgReadResult> read = ReadSvg(xml, filePath, result);
   if (!read) return nullptr;
-  return std::make_unique<TSvgFile::TState>(std::move(xml), std::move(*read));
+  return std::make_unique<TSvgFile::TState>(std::move(xml), std::move(*read), use);
 }
+
+XmlUse XmlUseFor(SvgUse use) { return use == SvgUse::ReadOnly ? XmlUse::ReadOnly : XmlUse::ReadAndSave; }
 
 }  // namespace
 
@@ -66,19 +106,19 @@ TSvgFile::TSvgFile(std::unique_ptr<TState> state) : state_(std::move(state)) {}
 
 TSvgFile::~TSvgFile() = default;
 
-std::unique_ptr<TSvgFile> TSvgFile::Load(const std::filesystem::path& path, SvgResult& result) {
+std::unique_ptr<TSvgFile> TSvgFile::Load(const std::filesystem::path& path, SvgResult& result, SvgUse use) {
   XmlDocument xml;
-  const XmlResult loaded = xml.Load(path);
-  std::unique_ptr<TState> state = StateFrom(std::move(xml), loaded, path.string(), result);
+  const XmlResult loaded = xml.Load(path, XmlUseFor(use));
+  std::unique_ptr<TState> state = StateFrom(std::move(xml), loaded, path.string(), use, result);
   if (!state) return nullptr;
   return std::unique_ptr<TSvgFile>(new TSvgFile(std::move(state)));
 }
 
 std::unique_ptr<TSvgFile> TSvgFile::LoadFromText(std::string_view text, const std::string& filePath,
-                                                 SvgResult& result) {
+                                                 SvgResult& result, SvgUse use) {
   XmlDocument xml;
-  const XmlResult loaded = xml.LoadFromMemory(text);
-  std::unique_ptr<TState> state = StateFrom(std::move(xml), loaded, filePath, result);
+  const XmlResult loaded = xml.LoadFromMemory(text, XmlUseFor(use));
+  std::unique_ptr<TState> state = StateFrom(std::move(xml), loaded, filePath, use, result);
   if (!state) return nullptr;
   return std::unique_ptr<TSvgFile>(new TSvgFile(std::move(state)));
 }
@@ -115,7 +155,7 @@ std::string TSvgFile::IdOf(const document::TItem& item) const {
   if (std::string given = state_->ids.IdOf(item); !given.empty()) return given;
   const auto read = state_->read.elements.find(static_cast<ElementHandle>(item.SourceRef()));
   if (read == state_->read.elements.end() || read->second.item.get() != &item) return {};
-  return state_->xml.ElementByHandle(read->first).Attribute("", "id").value_or(std::string());
+  return state_->IdOf(read->first);
 }
 
 }  // namespace vexa::svg

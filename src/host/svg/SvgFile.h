@@ -16,14 +16,19 @@ class TItem;
 
 namespace vexa::svg {
 
+// What a drawing is read for. One that is never saved keeps neither the file's text nor
+// its tree once read: they cost more than the document itself, and saving it fails.
+enum class SvgUse { ReadAndSave, ReadOnly };
+
 class TSvgFile {
  public:
   // Reads a file; `result` says how it went. On failure returns null, and the result's
   // message is one line naming the reason (the caller adds the file name).
-  static std::unique_ptr<TSvgFile> Load(const std::filesystem::path& path, SvgResult& result);
+  static std::unique_ptr<TSvgFile> Load(const std::filesystem::path& path, SvgResult& result,
+                                        SvgUse use = SvgUse::ReadAndSave);
   // Reads SVG text; `filePath` becomes the document's file path.
   static std::unique_ptr<TSvgFile> LoadFromText(std::string_view text, const std::string& filePath,
-                                                SvgResult& result);
+                                                SvgResult& result, SvgUse use = SvgUse::ReadAndSave);
   ~TSvgFile();
   TSvgFile(const TSvgFile&) = delete;
   TSvgFile& operator=(const TSvgFile&) = delete;
@@ -35,8 +40,8 @@ class TSvgFile {
   const std::string& ReadWarning() const;
 
   // Writes the document with every change, atomically (the target may be the file it
-  // was read from). Unwritable, with the reason, when it cannot be written; the old
-  // file stays.
+  // was read from). Unwritable, with the reason, when it cannot be written (always for
+  // a file read for reading only); the old file stays.
   SvgResult Save(const std::filesystem::path& path) const;
   // The text Save would write; empty when it cannot be written.
   std::string SaveToText() const;

@@ -72,19 +72,31 @@ enum class ElementRole {
   Box,           // text, image, a `use` that shows nothing readable, foreignObject
 };
 
+// What an element's children are drawn in, kept once for all of them: a file of a
+// million elements would otherwise hold a million copies of the same style.
+struct ReadParent {
+  // The user space the children are drawn in, to document points.
+  Transform toDocument;
+  // The computed style they inherit.
+  ComputedStyle style;
+};
+
 struct ReadElement {
   ElementRole role = ElementRole::Path;
-  // The user space the element is drawn in (its parent's), to document points.
-  Transform parentToDocument;
   // Its transform attribute; the identity when it has none or one in error.
   Transform local;
   bool localInError = false;
   // CompoundPath: the number of member paths read.
   std::size_t memberCount = 0;
-  // The computed style of its parent, which it inherits.
-  ComputedStyle inherited;
+  // What its parent gives it; never null in a read result.
+  std::shared_ptr<const ReadParent> parent;
   // The item it became (for a compound path the compound path, not its members).
   std::shared_ptr<document::TItem> item;
+
+  // The user space the element is drawn in (its parent's), to document points.
+  const Transform& ParentToDocument() const { return parent->toDocument; }
+  // The computed style of its parent, which it inherits.
+  const ComputedStyle& Inherited() const { return parent->style; }
 };
 
 struct ReadLayer {

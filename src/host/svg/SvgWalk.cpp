@@ -76,6 +76,13 @@ void SvgWalk::CloseGroup() {
   Keep(group.element, std::move(group.item), std::move(group.read), group.parent, false);
 }
 
+std::shared_ptr<const ReadParent> SvgWalk::SharedParent(const Frame& parent) {
+  if (!lastParent_ || !(lastParent_->toDocument == parent.space) || !(lastParent_->style == parent.style)) {
+    lastParent_ = std::make_shared<const ReadParent>(ReadParent{parent.space, parent.style});
+  }
+  return lastParent_;
+}
+
 void SvgWalk::Visit(const XmlElement& element, const Frame& parent, std::vector<Frame>& stack) {
   if (!values_.IsSvg(element)) return;  // extensions draw nothing
   const std::string name = element.LocalName();
@@ -89,8 +96,7 @@ void SvgWalk::Visit(const XmlElement& element, const Frame& parent, std::vector<
   lengths.fontSize = style.fontSize;
 
   ReadElement read;
-  read.parentToDocument = parent.space;
-  read.inherited = parent.style;
+  read.parent = SharedParent(parent);
   if (const std::optional<std::string> text = element.Attribute("", "transform")) {
     const std::optional<Transform> local = ParseTransformList(*text);
     read.local = local.value_or(Transform{});

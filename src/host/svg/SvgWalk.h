@@ -46,6 +46,9 @@ class SvgWalk {
   bool Keep(const XmlElement& element, std::shared_ptr<document::TItem> item, ReadElement read,
             const Frame& parent, bool wholeSubtree);
   void CloseGroup();
+  // What `parent` gives its children, shared with the siblings read before when it is
+  // the same.
+  std::shared_ptr<const ReadParent> SharedParent(const Frame& parent);
   std::shared_ptr<document::TItem> ItemOf(const XmlElement& element, const std::string& name, const Frame& parent,
                                           const Viewport& lengths, const ComputedStyle& style, const Transform& ctm,
                                           ReadElement& read, bool& badNumber);
@@ -68,6 +71,7 @@ class SvgWalk {
   std::vector<OpenGroup> openGroups_;
   std::size_t leftOutForNumbers_ = 0;
   std::vector<UseProblem> useProblems_;
+  std::shared_ptr<const ReadParent> lastParent_;
 };
 
 }  // namespace vexa::svg

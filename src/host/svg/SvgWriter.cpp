@@ -278,7 +278,7 @@ class Writer {
     copyParents_[item.get()] = layer.contentToDocument;
     // Away from its parent, the copy would lose what it inherited there.
     if (source.Parent().Handle() != layer.element) {
-      const ComputedStyle& inherited = RecordOf(*item)->inherited;
+      const ComputedStyle& inherited = RecordOf(*item)->Inherited();
       for (std::string_view property : kInheritedProperties) {
         const std::string value = InheritedValue(inherited, property);
         if (!Declares(copy, property) && value != InheritedValue(layer.contentStyle, property)) {
@@ -312,15 +312,15 @@ class Writer {
     std::optional<TAffine> applied;
     if (const auto copy = copyParents_.find(&item); copy != copyParents_.end()) {
       parentNow = copy->second;
-      if (parentNow == record.parentToDocument) applied = TAffine{};
+      if (parentNow == record.ParentToDocument()) applied = TAffine{};
     } else {
       const auto parent = achieved_.find(item.ParentItem());
       applied = parent != achieved_.end() ? parent->second : TAffine{};
-      parentNow = Multiply(ToTransform(*applied), record.parentToDocument);
+      parentNow = Multiply(ToTransform(*applied), record.ParentToDocument());
     }
     achieved_[&item] = transform;
 
-    Transform drawnBy = Multiply(ToTransform(transform), Multiply(record.parentToDocument, record.local));
+    Transform drawnBy = Multiply(ToTransform(transform), Multiply(record.ParentToDocument(), record.local));
     switch (record.role) {
       case ElementRole::Path:
       case ElementRole::CompoundPath:
@@ -343,7 +343,7 @@ class Writer {
           achieved_[&item] = *applied;
           return true;
         }
-        const std::optional<Transform> oldParent = Inverse(record.parentToDocument);
+        const std::optional<Transform> oldParent = Inverse(record.ParentToDocument());
         achieved_[&item] = oldParent ? ToAffine(Multiply(parentNow, *oldParent)) : TAffine{};
         return true;
       }
@@ -393,7 +393,7 @@ class Writer {
       error = "an object cannot be moved: the transform of the group around it cannot be inverted";
       return false;
     }
-    const Transform prefix = Multiply(*fromParent, Multiply(ToTransform(transform), record.parentToDocument));
+    const Transform prefix = Multiply(*fromParent, Multiply(ToTransform(transform), record.ParentToDocument()));
     std::string text = FormatTransform(prefix);
     const std::optional<std::string> old = element.Attribute("", "transform");
     if (old && !record.localInError && ParseTransformList(*old) && !IsEmptyTransform(*old)) {

@@ -61,7 +61,7 @@ XmlDocument XmlDocument::Clone() const {
     // The text parses into the same tree, with the same handles when they start at the
     // same place; this document stays freed.
     copy.data_->nodes.assign(data_->releasedRoot, nullptr);
-    if (!copy.data_->Parse(*data_->releasedText)) copy.data_->FreeDocument();
+    if (!copy.data_->Parse(*data_->releasedText, data_->releasedText)) copy.data_->FreeDocument();
     return copy;
   }
   if (data_->doc == nullptr) return copy;

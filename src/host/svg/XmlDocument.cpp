@@ -24,6 +24,7 @@ void XmlDocument::ReleaseTree() {
 
 XmlElement XmlDocument::Root() const {
   if (!data_) return {};
+  if (data_->compact) return data_->CompactElement(data_->compact->Root());
   data_->EnsureTree();
   if (data_->doc == nullptr) return {};
   return data_->Wrap(xmlDocGetRootElement(data_->doc));
@@ -31,6 +32,7 @@ XmlElement XmlDocument::Root() const {
 
 XmlElement XmlDocument::ElementById(std::string_view id) const {
   if (!data_) return {};
+  if (data_->compact) return data_->CompactElement(data_->compact->ElementById(id));
   data_->EnsureTree();
   if (data_->doc == nullptr) return {};
   for (xmlNodePtr node = xmlDocGetRootElement(data_->doc); node != nullptr; node = NextElementInOrder(node, nullptr)) {
@@ -42,6 +44,7 @@ XmlElement XmlDocument::ElementById(std::string_view id) const {
 
 XmlElement XmlDocument::ElementByHandle(ElementHandle handle) const {
   if (!data_) return {};
+  if (data_->CompactHolding(handle) != nullptr) return data_->CompactElement(handle);
   data_->EnsureTree();
   return data_->Wrap(data_->Node(handle));
 }
@@ -51,6 +54,7 @@ bool XmlDocument::ExpansionLimitReached() const { return data_ && data_->ledger.
 std::vector<std::string> XmlDocument::Comments() const {
   std::vector<std::string> comments;
   if (!data_) return comments;
+  if (data_->compact) return data_->compact->Comments();
   data_->EnsureTree();
   if (data_->doc == nullptr) return comments;
   for (xmlNodePtr node = data_->doc->children; node != nullptr; node = node->next) {

@@ -26,6 +26,12 @@
 
 namespace vexa::svg {
 
+// What a document is loaded for. One that is only read keeps no copy of its text, and
+// where its text allows (CompactReadable, XmlCompactTree.h) no libxml2 tree either but
+// a compact one, in which every change fails and which saves as nothing; otherwise
+// saving it writes libxml2's writing of the whole tree. For reading tools only.
+enum class XmlUse { ReadAndSave, ReadOnly };
+
 class XmlDocument {
  public:
   XmlDocument();
@@ -37,8 +43,8 @@ class XmlDocument {
 
   // Replaces the document by the file's / text's. On failure the document is empty.
   // Elements of the previous document test false afterwards.
-  XmlResult Load(const std::filesystem::path& file);
-  XmlResult LoadFromMemory(std::string_view text);
+  XmlResult Load(const std::filesystem::path& file, XmlUse use = XmlUse::ReadAndSave);
+  XmlResult LoadFromMemory(std::string_view text, XmlUse use = XmlUse::ReadAndSave);
 
   // A copy of the whole document in which every element has the handle of the element it
   // copies, so handles taken from this document name the same elements in the copy.

@@ -22,6 +22,7 @@ XmlDocumentData::~XmlDocumentData() { FreeDocument(); }
 void XmlDocumentData::FreeDocument() {
   if (doc != nullptr) xmlFreeDoc(doc);
   doc = nullptr;
+  compact.reset();
   ledger = ExpansionLedger{};
   source.reset();
   std::fill(nodes.begin(), nodes.end(), nullptr);

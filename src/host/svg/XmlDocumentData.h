@@ -3,12 +3,15 @@
 // its users; the document's _private field points at its expansion ledger.
 #pragma once
 
+#include "host/svg/XmlCompactTree.h"
 #include "host/svg/XmlElement.h"
 #include "host/svg/XmlExpansion.h"
 #include "host/svg/XmlResult.h"
 #include "host/svg/XmlSourceText.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +25,11 @@ struct XmlDocumentData {
   std::vector<_xmlNode*> nodes{nullptr};  // by handle; handle 0 names nothing
   bool hadDeclaration = true;
   ExpansionLedger ledger;
+
+  // Instead of `doc`, the elements of a document loaded for reading only whose text
+  // CompactReadable accepts; its handles are taken in `nodes`, with null nodes, so that
+  // every change fails.
+  std::unique_ptr<CompactTree> compact;
 
   // The file's text, so that saving writes what did not change as it was; empty when
   // it cannot be kept (not UTF-8, or read by the push parser).
@@ -62,6 +70,12 @@ struct XmlDocumentData {
   static _xmlNode* NodeOf(const XmlElement& element) {
     return element.data_ != nullptr ? element.data_->Node(element.handle_) : nullptr;
   }
+  // The compact tree when it holds the element `handle` names; else null.
+  const CompactTree* CompactHolding(ElementHandle handle) const {
+    return compact && compact->Has(handle) ? compact.get() : nullptr;
+  }
+  // The element of the compact tree `handle` names; empty for 0.
+  XmlElement CompactElement(ElementHandle handle) { return handle != 0 ? XmlElement(this, handle) : XmlElement(); }
   // Clears the handles of `root` and everything below it before they are freed.
   void Forget(_xmlNode* root);
 
@@ -76,10 +90,11 @@ struct XmlDocumentData {
     if (source) source->NoteRemoval(node);
   }
 
-  // Replaces the tree by the text's (XmlLoad.cpp).
-  XmlResult Parse(std::string_view text);
-  // After parsing a UTF-8 text: every element gets its handle and the text is kept.
-  void KeepSource(std::string_view text, const SourceRecorder& recorder);
+  // Replaces the tree by the text's (XmlLoad.cpp). `kept` holds the same text when it
+  // is to be kept for saving (shared, not copied); null when the document is only read.
+  XmlResult Parse(std::string_view text, std::shared_ptr<const std::string> kept);
+  // After parsing a UTF-8 text: the text is kept.
+  void KeepSource(std::shared_ptr<const std::string> text, const SourceRecorder& recorder);
 
   // The new element `localName` already linked into the tree by `link` next to or
   // below `relative`, with its namespace set (XmlEditing.cpp).

@@ -12,6 +12,10 @@ namespace vexa::svg {
 
 namespace {
 
+std::string WithLine(std::size_t line, const std::string& text) {
+  return line > 0 ? "line " + std::to_string(line) + ": " + text : text;
+}
+
 std::string Describe(const xmlError& error) {
   std::string text = error.message != nullptr ? error.message : "unknown error";
   for (char& c : text) {
@@ -21,12 +25,11 @@ std::string Describe(const xmlError& error) {
   // Clearer words for the two limits hostile files run into (libxml2's depth message
   // names one of its options; its loop message is also what an expansion bomb gets).
   if (text.rfind("Excessive depth in document", 0) == 0) {
-    text = "elements are nested more than " + std::to_string(xmlParserMaxDepth) + " levels deep";
+    text = NestingTooDeepText();
   } else if (error.code == XML_ERR_ENTITY_LOOP) {
     text = "entity references loop or expand too much";
   }
-  if (error.line > 0) return "line " + std::to_string(error.line) + ": " + text;
-  return text;
+  return WithLine(error.line > 0 ? static_cast<std::size_t>(error.line) : 0, text);
 }
 
 // Called by libxml2 (C code): nothing may be thrown through it.
@@ -53,6 +56,16 @@ void IgnoreGenericError(void*, const char*, ...) {}
 xmlParserInputPtr RefuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
 
 }  // namespace
+
+std::string NestingTooDeepText() {
+  return "elements are nested more than " + std::to_string(xmlParserMaxDepth) + " levels deep";
+}
+
+void ErrorCollector::AddFatal(std::size_t line, const std::string& text) {
+  if (!firstFatal.empty()) return;
+  firstFatal = WithLine(line, text);
+  firstFatalLine = line;
+}
 
 std::string ErrorCollector::Message() const {
   if (!firstFatal.empty()) return firstFatal;

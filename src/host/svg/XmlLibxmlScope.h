@@ -22,12 +22,18 @@ struct ErrorCollector {
   // The whole-buffer reader gave up on a long lookahead that the push parser manages.
   bool hugeLookup = false;
 
+  // Records a fatal error found outside libxml2's own checks, unless one came first.
+  void AddFatal(std::size_t line, const std::string& text);
+
   bool HasErrors() const { return !firstFatal.empty() || !firstError.empty(); }
   // The first fatal error, else the first error, else a general line.
   std::string Message() const;
   // The line of the error Message() names; 0 when it names none.
   std::size_t Line() const;
 };
+
+// What a text nested deeper than libxml2's depth limit is refused with.
+std::string NestingTooDeepText();
 
 // While it lives, errors go to `collector` and nowhere else, and no external entity or
 // DTD can be loaded. libxml2 keeps the error handlers per thread and the entity loader

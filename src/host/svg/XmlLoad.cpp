@@ -54,12 +54,19 @@ bool IsUtf8File(const xmlDoc* doc) {
 
 }  // namespace
 
-XmlResult XmlDocumentData::Parse(std::string_view text) {
+XmlResult XmlDocumentData::Parse(std::string_view text, std::shared_ptr<const std::string> kept) {
   FreeDocument();
   releasedText.reset();
   if (text.size() >= kXmlTextSizeLimit) return TooLarge();
   ErrorCollector errors;
-  SourceRecorder recorder(text);
+  if (!kept && CompactReadable(text)) {
+    compact = CompactTree::Parse(text, nodes.size(), ReadsInHugeMode(text), errors);
+    if (!compact) return {XmlStatus::Malformed, errors.Message(), errors.Line()};
+    nodes.resize(nodes.size() + compact->ElementCount(), nullptr);
+    hadDeclaration = StartsWithDeclaration(text);
+    return {};
+  }
+  SourceRecorder recorder(kept ? text : std::string_view());
   xmlDocPtr parsed = ParseWhole(text, errors, recorder);
   const bool whole = parsed != nullptr;
   if (parsed == nullptr && errors.hugeLookup) {
@@ -73,13 +80,16 @@ XmlResult XmlDocumentData::Parse(std::string_view text) {
   doc = parsed;
   doc->_private = &ledger;
   hadDeclaration = StartsWithDeclaration(text);
-  if (whole && IsUtf8File(doc)) KeepSource(text, recorder);
+  if (whole && IsUtf8File(doc)) {
+    // Handles in document order, whether the text is kept or not.
+    WrapAll();
+    if (kept) KeepSource(std::move(kept), recorder);
+  }
   return {};
 }
 
-void XmlDocumentData::KeepSource(std::string_view text, const SourceRecorder& recorder) {
-  WrapAll();
-  source = SourceText::Kept(text, xmlDocGetRootElement(doc), recorder, nodes.size());
+void XmlDocumentData::KeepSource(std::shared_ptr<const std::string> text, const SourceRecorder& recorder) {
+  source = SourceText::Kept(std::move(text), xmlDocGetRootElement(doc), recorder, nodes.size());
 }
 
 void XmlDocumentData::RestoreTree() {
@@ -88,21 +98,25 @@ void XmlDocumentData::RestoreTree() {
   // Handles are given in document order from the end of the table: the same text
   // parsed from the same place gets the same handles.
   nodes.resize(releasedRoot);
-  if (!Parse(*text)) FreeDocument();
+  if (!Parse(*text, text)) FreeDocument();
   ledger = spent;
 }
 
-XmlResult XmlDocument::Load(const std::filesystem::path& file) {
+XmlResult XmlDocument::Load(const std::filesystem::path& file, XmlUse use) {
   if (!data_) data_ = std::make_unique<XmlDocumentData>();
   data_->FreeDocument();
   std::string text;
   if (XmlResult read = ReadWholeFile(file, text); !read) return read;
-  return data_->Parse(text);
+  if (use == XmlUse::ReadOnly) return data_->Parse(text, nullptr);
+  // The text read is the text kept: a large file is not held twice.
+  auto kept = std::make_shared<const std::string>(std::move(text));
+  return data_->Parse(*kept, kept);
 }
 
-XmlResult XmlDocument::LoadFromMemory(std::string_view text) {
+XmlResult XmlDocument::LoadFromMemory(std::string_view text, XmlUse use) {
   if (!data_) data_ = std::make_unique<XmlDocumentData>();
-  return data_->Parse(text);
+  if (use == XmlUse::ReadOnly) return data_->Parse(text, nullptr);
+  return data_->Parse(text, std::make_shared<const std::string>(text));
 }
 
 }  // namespace vexa::svg

@@ -1,6 +1,7 @@
 #include "host/svg/XmlParse.h"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
@@ -12,8 +13,9 @@ namespace {
 
 // Parser options: no network, line numbers past 65535. What is left out matters as
 // much: no entity substitution (references stay in the tree), no DTD loading or
-// validation, no XInclude, no huge mode (so libxml2's limits on entity amplification,
-// text size and nesting depth apply), no blank removal.
+// validation, no XInclude, no huge mode but where ReadsInHugeMode says it is safe (so
+// libxml2's limits on entity amplification, text size and nesting depth apply), no
+// blank removal.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES;
 // The push parser gets the first bytes on their own to detect the encoding, then the
 // text in chunks of this size.
@@ -31,13 +33,27 @@ xmlDocPtr Checked(xmlDocPtr parsed, bool wellFormed) {
 
 }  // namespace
 
+// Without huge mode the whole-buffer reader gives up on lookahead past
+// XML_MAX_LOOKUP_LIMIT (many large files end that way), and reading such a file again
+// by the push parser costs a second parse. Huge mode also lifts the limits on text and
+// name lengths, which then cost no more than the text itself; on nesting depth, which
+// the element callbacks check instead; and on entity amplification, which is why a text
+// that declares an entity never gets it: without a declaration (nothing external is
+// ever loaded) no reference expands beyond one of the five predefined characters.
+bool ReadsInHugeMode(std::string_view text) {
+  return text.size() > XML_MAX_LOOKUP_LIMIT && text.find("<!ENTITY") == std::string_view::npos;
+}
+
+int ParseOptions(bool hugeMode) { return kParseOptions | (hugeMode ? XML_PARSE_HUGE : 0); }
+
 xmlDocPtr ParseWhole(std::string_view text, ErrorCollector& errors, SourceRecorder& recorder) {
   LibxmlScope scope(&errors);
   xmlParserCtxtPtr context = xmlNewParserCtxt();
   if (context == nullptr) return nullptr;
-  recorder.Attach(context);
-  xmlDocPtr parsed =
-      xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions);
+  const bool huge = ReadsInHugeMode(text);
+  recorder.Attach(context, huge ? &errors : nullptr);
+  xmlDocPtr parsed = xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+                                       ParseOptions(huge));
   const bool wellFormed = context->wellFormed != 0;
   xmlFreeParserCtxt(context);
   return Checked(parsed, wellFormed);

@@ -12,6 +12,11 @@ struct _xmlDoc;
 
 namespace vexa::svg {
 
+// Whether the whole-buffer parser reads the text in libxml2's huge mode, and the
+// options it reads with.
+bool ReadsInHugeMode(std::string_view text);
+int ParseOptions(bool hugeMode);
+
 // The tree of a well-formed text with a root element, read by the whole-buffer parser
 // while `recorder` notes where each element stands; null otherwise, with the reasons in
 // `errors`. The text must be shorter than kXmlTextSizeLimit.

@@ -1,9 +1,11 @@
 #include "host/svg/XmlSourceText.h"
 
+#include "host/svg/XmlLibxmlScope.h"
 #include "host/svg/XmlTree.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
@@ -63,9 +65,28 @@ struct RecorderCallbacks {
            static_cast<std::size_t>(context->input->cur - context->input->base);
   }
 
+  // Whether the element starting now has more ancestors than libxml2 allows when it
+  // checks (it stops on the same one); stops the parser then.
+  static bool TooDeep(xmlParserCtxtPtr context) {
+    SourceRecorder* recorder = Of(context);
+    if (recorder == nullptr || recorder->depthErrors_ == nullptr ||
+        static_cast<unsigned>(context->nodeNr) <= xmlParserMaxDepth) {
+      return false;
+    }
+    try {
+      recorder->depthErrors_->AddFatal(static_cast<std::size_t>(context->input->line), NestingTooDeepText());
+    } catch (const std::bad_alloc&) {
+      // The parse fails all the same.
+    }
+    context->wellFormed = 0;
+    xmlStopParser(context);
+    return true;
+  }
+
   static void StartElement(void* parserContext, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
                            int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
                            const xmlChar** attributes) noexcept {
+    if (TooDeep(static_cast<xmlParserCtxtPtr>(parserContext))) return;
     xmlSAX2StartElementNs(parserContext, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
                           defaultedCount, attributes);
     SourceRecorder* recorder = Of(parserContext);
@@ -103,7 +124,8 @@ struct RecorderCallbacks {
   }
 };
 
-void SourceRecorder::Attach(xmlParserCtxt* context) {
+void SourceRecorder::Attach(xmlParserCtxt* context, ErrorCollector* depthErrors) {
+  depthErrors_ = depthErrors;
   // Every element of the text starts with a '<' of its own: room for that many spares
   // the table its rehashing, a good part of reading a file of a million elements. The
   // bound keeps a text of nothing but '<' from reserving more than its own size.
@@ -124,14 +146,14 @@ void SourceRecorder::Attach(xmlParserCtxt* context) {
   context->sax->endElementNs = &RecorderCallbacks::EndElement;
 }
 
-std::optional<SourceText> SourceText::Kept(std::string_view text, const xmlNode* root,
+std::optional<SourceText> SourceText::Kept(std::shared_ptr<const std::string> text, const xmlNode* root,
                                            const SourceRecorder& recorder, std::size_t handleCount) {
-  if (recorder.failed_) return std::nullopt;
+  if (recorder.failed_ || text == nullptr) return std::nullopt;
   SourceText kept;
   kept.ranges_.assign(handleCount, SourceRange{});
   for (const xmlNode* node = root; node != nullptr; node = NextElementInOrder(node, nullptr)) {
     const auto found = recorder.ranges_.find(node);
-    bool inPlace = found != recorder.ranges_.end() && found->second.Known() && found->second.end <= text.size() &&
+    bool inPlace = found != recorder.ranges_.end() && found->second.Known() && found->second.end <= text->size() &&
                    HandleOf(node) < handleCount;
     if (inPlace && node != root) {
       const SourceRange& parent = kept.ranges_[HandleOf(node->parent)];
@@ -141,7 +163,7 @@ std::optional<SourceText> SourceText::Kept(std::string_view text, const xmlNode*
     kept.ranges_[HandleOf(node)] = found->second;
   }
   kept.edits_.assign(handleCount, 0);
-  kept.text_ = std::make_shared<const std::string>(text);
+  kept.text_ = std::move(text);
   return kept;
 }
 

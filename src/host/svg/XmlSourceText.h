@@ -20,6 +20,8 @@ struct _xmlParserCtxt;
 
 namespace vexa::svg {
 
+struct ErrorCollector;
+
 // Where an element stands in the file's text: its start tag is [begin, startEnd), the
 // whole element [begin, end). All 0 for an element made after reading.
 struct SourceRange {
@@ -34,15 +36,19 @@ struct SourceRange {
 // whole-buffer parser reads it (not the elements of an entity's replacement text).
 class SourceRecorder {
  public:
+  // A recorder of an empty text records nothing (its callbacks still bound the depth).
   explicit SourceRecorder(std::string_view text) : text_(text) {}
-  // Makes the parser's element callbacks record here; call before parsing.
-  void Attach(_xmlParserCtxt* context);
+  // Makes the parser's element callbacks record here; call before parsing. With
+  // `depthErrors` they also refuse an element nested deeper than libxml2's own limit,
+  // reported there, for a parser whose options lift that limit.
+  void Attach(_xmlParserCtxt* context, ErrorCollector* depthErrors = nullptr);
 
  private:
   friend class SourceText;
   friend struct RecorderCallbacks;
 
   _xmlParserCtxt* context_ = nullptr;
+  ErrorCollector* depthErrors_ = nullptr;
   std::string_view text_;
   std::unordered_map<const _xmlNode*, SourceRange> ranges_;
   bool failed_ = false;
@@ -52,7 +58,7 @@ class SourceText {
  public:
   // The text of a parsed document whose elements all have handles below `handleCount`;
   // empty when the recorder did not see every element of the tree in its place.
-  static std::optional<SourceText> Kept(std::string_view text, const _xmlNode* root,
+  static std::optional<SourceText> Kept(std::shared_ptr<const std::string> text, const _xmlNode* root,
                                         const SourceRecorder& recorder, std::size_t handleCount);
 
   // What a change does to the text written for an element and those around it.

@@ -121,5 +121,22 @@ TEST(Corpus, ProducersFilesAreReadQuicklyWithOrWithoutTheNamespace) {
   }
 }
 
+TEST(Corpus, ProducersFilesReadTheSameWhenReadOnly) {
+  const std::vector<fs::path> sample = Sample();
+  if (sample.empty()) GTEST_SKIP() << "no corpus: install openclipart-svg and tango-icon-theme (scripts/setup.sh)";
+  for (const fs::path& path : sample) {
+    const std::string text = TextOf(path);
+    SvgResult savable;
+    SvgResult readOnly;
+    std::unique_ptr<TSvgFile> file = TSvgFile::LoadFromText(text, path.string(), savable);
+    std::unique_ptr<TSvgFile> read = TSvgFile::LoadFromText(text, path.string(), readOnly, SvgUse::ReadOnly);
+    ASSERT_EQ(static_cast<bool>(read), static_cast<bool>(file)) << path << ": " << readOnly.message;
+    EXPECT_EQ(readOnly.message, savable.message) << path;
+    if (!file) continue;
+    EXPECT_EQ(read->ReadWarning(), file->ReadWarning()) << path;
+    ExpectSameMeasure(MeasureOf(*read), MeasureOf(*file), path);
+  }
+}
+
 }  // namespace
 }  // namespace vexa::svg

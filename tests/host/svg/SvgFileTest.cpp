@@ -250,5 +250,36 @@ TEST(SvgFile, IdsNameTheItemsOfTheirElements) {
   EXPECT_FALSE(file->FindById("vexa-1"));
 }
 
+TEST(SvgFile, AFileReadOnlyIsReadAlikeAndNeverWritten) {
+  const TempFolder folder("read-only");
+  const std::filesystem::path path = folder / "drawing.svg";
+  WriteText(path, PointFile(R"svg(<rect id="r" x="10" y="10" width="20" height="10"/><g id="r"><path id="c"
+    d="M0 0 h1 v1 z M2 2 h1 v1 z"/></g><circle id="o" r="2"/>)svg"));
+  SvgResult savable;
+  SvgResult readOnly;
+  const std::unique_ptr<TSvgFile> file = TSvgFile::Load(path, savable);
+  const std::unique_ptr<TSvgFile> read = TSvgFile::Load(path, readOnly, SvgUse::ReadOnly);
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(read) << readOnly.message;
+  for (std::string_view id : {"r", "c", "o"}) {
+    const std::shared_ptr<document::TItem> item = read->FindById(id);
+    ASSERT_TRUE(item) << id;
+    EXPECT_EQ(item->Bounds(), file->FindById(id)->Bounds()) << id;
+    EXPECT_EQ(read->IdOf(*item), id);
+  }
+  // The group holds the second "r": its own id, though FindById gives the first holder.
+  const document::TItem* group = read->FindById("c")->ParentItem();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(read->IdOf(*group), "r");
+  EXPECT_EQ(read->IdOf(*read->FindById("c")->Members()->At(0)), "");
+
+  read->FindById("o")->Delete();
+  const SvgResult saved = read->Save(folder / "out.svg");
+  EXPECT_EQ(saved.status, SvgStatus::Unwritable);
+  EXPECT_EQ(saved.message, "the drawing was opened for reading only");
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.svg"));
+  EXPECT_EQ(read->SaveToText(), "");
+}
+
 }  // namespace
 }  // namespace vexa::svg

@@ -779,14 +779,14 @@ TEST(SvgReader, RecordsWhatTheWriterNeeds) {
   ASSERT_TRUE(read) << error.message;
   const ReadElement& group = read->elements.at(read->ids.at("g"));
   EXPECT_EQ(group.role, ElementRole::Group);
-  EXPECT_EQ(group.parentToDocument, (Transform{1, 0, 0, -1, 0, 100}));
+  EXPECT_EQ(group.ParentToDocument(), (Transform{1, 0, 0, -1, 0, 100}));
   EXPECT_EQ(group.local, Translation(1, 2));
   const ReadElement& path = read->elements.at(read->ids.at("p"));
   EXPECT_EQ(path.role, ElementRole::CompoundPath);
   EXPECT_EQ(path.memberCount, 2u);
-  EXPECT_EQ(path.parentToDocument, (Transform{1, 0, 0, -1, 1, 98}));
+  EXPECT_EQ(path.ParentToDocument(), (Transform{1, 0, 0, -1, 1, 98}));
   EXPECT_EQ(path.local, Scaling(2, 2));
-  EXPECT_EQ(path.inherited.fill, RgbColor(255, 0, 0));
+  EXPECT_EQ(path.Inherited().fill, RgbColor(255, 0, 0));
   EXPECT_EQ(path.item->Typename(), "CompoundPathItem");
   EXPECT_TRUE(read->elements.at(read->ids.at("bad")).localInError);
   EXPECT_EQ(read->elements.at(read->ids.at("inner")).role, ElementRole::Viewport);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,6 +94,56 @@ TEST(XmlDocument, LargeFilesEndingInALongAttributeAreRead) {
   // Errors in such files are still found.
   XmlDocument truncated;
   EXPECT_FALSE(truncated.LoadFromMemory(text.substr(0, text.size() - 3)));
+}
+
+// A text past libxml2's lookahead limit, the same text up to `tail` at its end.
+std::string LargeText(std::string_view head, std::string_view tail) {
+  std::string text(head);
+  while (text.size() < 11'000'000) text += "<rect width='1' height='1'/>\n";
+  return text.append(tail);
+}
+
+TEST(XmlDocument, LargeFilesAreReadOnceWithTheirOwnText) {
+  // One that ends inside a long value was read again by the push parser, which kept
+  // no text: saving rewrote every quote.
+  const std::string text = LargeText("<svg xmlns='http://www.w3.org/2000/svg'>",
+                                     "<image id='end' href='data:," + std::string(1'000'000, 'A') + "' />\n</svg>");
+  const XmlDocument document = Loaded(text);
+  EXPECT_EQ(document.ElementById("end").LocalName(), "image");
+  EXPECT_TRUE(Saved(document) == text);  // not EXPECT_EQ: its diff of 11 MB texts takes all memory
+}
+
+TEST(XmlDocument, LargeFilesKeepTheLimitsOnNestingAndEntities) {
+  std::string deep;
+  for (int i = 0; i < 300; ++i) deep += "<g>";
+  const std::string laughs(BillionLaughs("<svg>&lol9;"));
+  struct Case {
+    std::string text;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {LargeText("<svg>", deep), ": elements are nested more than 256 levels deep"},
+      {LargeText(laughs, "</svg>"), ": entity references loop or expand too much"},
+  };
+  for (const Case& c : cases) {
+    for (XmlUse use : {XmlUse::ReadAndSave, XmlUse::ReadOnly}) {
+      XmlDocument document;
+      const XmlResult result = document.LoadFromMemory(c.text, use);
+      EXPECT_EQ(result.status, XmlStatus::Malformed) << c.message;
+      EXPECT_THAT(result.message, testing::EndsWith(c.message));
+    }
+  }
+  // The line of the element too deep: the last.
+  XmlDocument document;
+  const std::string tooDeep = LargeText("<svg>", deep);
+  EXPECT_EQ(document.LoadFromMemory(tooDeep).line, std::count(tooDeep.begin(), tooDeep.end(), '\n') + 1u);
+  // Entities of a large file still expand.
+  const std::string declared = LargeText("<!DOCTYPE svg [<!ENTITY w '5'>]><svg>", "<rect id='e' width='&w;'/></svg>");
+  for (XmlUse use : {XmlUse::ReadAndSave, XmlUse::ReadOnly}) {
+    XmlDocument document;
+    ASSERT_TRUE(document.LoadFromMemory(declared, use));
+    EXPECT_EQ(document.ElementById("e").Attribute("", "width"), "5");
+  }
 }
 
 TEST(XmlDocument, DeepNestingIsRefused) {
