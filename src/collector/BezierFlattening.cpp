@@ -1,5 +1,6 @@
 #include "collector/BezierFlattening.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -98,14 +99,18 @@ void FlattenSubpath(TSbpData& sbp) {
     return;
   }
   WriteSubpathPoints(b);
+  const auto count = static_cast<std::size_t>(TempPointCount);
+  sbp.Node.AssignGrid(TempPoint.data(), count);
   sbp.NodeCount = TempPointCount;
-  sbp.Node.resize(static_cast<std::size_t>(TempPointCount));
-  for (std::size_t i = 0; i < sbp.Node.size(); ++i) {
-    TNodeData& node = sbp.Node[i];
-    node.X = TempPoint[i].X / kGridPerMm;
-    node.Y = TempPoint[i].Y / kGridPerMm;
-    GrowBoundRect(sbp.BoundBox, node.X, node.Y);
+  // Dividing by the grid step keeps the order of the values, so the box of the nodes is
+  // the box of the grid points divided.
+  TIntPoint low = TempPoint[0], high = TempPoint[0];
+  for (std::size_t i = 1; i < count; ++i) {
+    const TIntPoint p = TempPoint[i];
+    low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+    high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
   }
+  sbp.BoundBox = {low.X / kGridPerMm, high.X / kGridPerMm, low.Y / kGridPerMm, high.Y / kGridPerMm};
 }
 
 void CollectShapeDataDivBezier(std::int32_t parLevel, double parTolerance) {

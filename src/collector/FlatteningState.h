@@ -9,14 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace vexa::CollectorForm {
+#include "collector/ShapeData.h"
 
-// A point of the grid.
-struct TIntPoint {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-  friend bool operator==(const TIntPoint&, const TIntPoint&) = default;
-};
+namespace vexa::CollectorForm {
 
 namespace subdivision {
 

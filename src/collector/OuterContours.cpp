@@ -43,8 +43,14 @@ bool CrossesEdge(const TNodeData& p, const TNodeData& from, const TNodeData& to)
 
 std::int32_t RayCrossings(const TNodeData& point, const TSbpData& sbp) {
   std::int32_t crossings = 0;
-  for (std::size_t m = 0; m + 1 < sbp.Node.size(); ++m) {
-    if (CrossesEdge(point, sbp.Node[m], sbp.Node[m + 1])) ++crossings;
+  const std::size_t n = sbp.Node.size();
+  if (n == 0) return 0;
+  // Each node is made once: an edge starts where the last one ended.
+  TNodeData from = sbp.Node[0];
+  for (std::size_t m = 1; m < n; ++m) {
+    const TNodeData to = sbp.Node[m];
+    if (CrossesEdge(point, from, to)) ++crossings;
+    from = to;
   }
   return crossings;
 }
