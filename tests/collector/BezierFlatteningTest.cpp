@@ -215,6 +215,36 @@ TEST_F(Flattening, ADrawingTwoHundredMetresOutFlattensLikeOneAtTheOrigin) {
   EXPECT_NEAR(far.BoundBox.Bottom, -199000 - 30, 0.001);
 }
 
+TEST(Nodes, GridPointsReadAsMillimetresAndGivenNodesAsTheyAre) {
+  TNodes nodes;
+  const TIntPoint grid[] = {{12345, -7}, {-1, 2000000000}};
+  nodes.AssignGrid(grid, 2);
+  ASSERT_EQ(nodes.size(), 2u);
+  EXPECT_EQ(nodes[0].X, 12345 / 10000.0);
+  EXPECT_EQ(nodes[0].Y, -7 / 10000.0);
+  EXPECT_EQ(nodes[1].X, -1 / 10000.0);
+  EXPECT_EQ(nodes[1].Y, 200000);
+  nodes = std::vector<TNodeData>{{0.12345678, 9}};
+  ASSERT_EQ(nodes.size(), 1u);
+  EXPECT_EQ(nodes[0].X, 0.12345678);
+  EXPECT_TRUE(nodes.Grid().empty());
+  nodes.AssignGrid(grid, 1);
+  EXPECT_EQ(nodes.size(), 1u);
+  EXPECT_EQ(nodes[0].X, 1.2345);
+  nodes.clear();
+  EXPECT_TRUE(nodes.empty());
+}
+
+TEST_F(Flattening, TheBoxIsThatOfTheNodesAsRead) {
+  StoreShapes({ShapeFromTexts({Circle(0.00013, -3.00007, 7.77777), "M -0.00005,0.00005 C 1,3 2,-3 3.33333,0.00009"})});
+  CollectShapeDataDivBezier(5, 0.001);
+  for (const TSbpData& sbp : clD.Shape[0].Sbp) {
+    TBoundRect box = EmptyBoundRect();
+    for (const TNodeData& node : sbp.Node) GrowBoundRect(box, node.X, node.Y);
+    EXPECT_EQ(sbp.BoundBox, box);
+  }
+}
+
 TEST_F(Flattening, ARepeatedRunGivesTheSameResultInTheSameBuffers) {
   StoreShapes({ShapeFromTexts({Circle(0, 0, 50), Circle(0, 0, 40)}), ShapeFromTexts({Circle(200, 0, 5)})});
   CollectShapeDataDivBezier(5, 0.001);
