@@ -52,6 +52,8 @@ struct TFlatteningState {
   double tolerance = 0;           // m_distance_tolerance
   std::int32_t pointCount = 0;    // TempPointCount
   std::vector<TIntPoint> points;  // TempPoint
+  // The integer copy of the subpath being flattened.
+  std::vector<TBezierINTNodeData> gridAnchors;
   subdivision::TWideWorkspace wide;
 
   TFlatteningState() = default;

@@ -169,6 +169,34 @@ std::size_t TSegments::size() const;
 template <>
 TSegmentData TSegments::operator[](std::size_t index) const;
 
+// BezierINT: the integer copy of the anchors, computed when read (each coordinate on the
+// grid as the flattening pass puts it there). The pass makes it when every coordinate of
+// the subpath fits the grid; it reads the anchors of the subpath it belongs to, as many
+// as there were then and are still there.
+class TIntegerCopy {
+ public:
+  using value_type = TBezierINTNodeData;
+  using const_iterator = TRecordIterator<TIntegerCopy>;
+
+  explicit TIntegerCopy(const std::vector<TBezierNodeData>& anchors) : anchors_(&anchors) {}
+
+  std::size_t size() const { return std::min(anchors_->size(), madeAnchors_); }
+  bool empty() const { return size() == 0; }
+  // Record `index` < size(); a coordinate that no longer fits the grid reads as 0.
+  TBezierINTNodeData operator[](std::size_t index) const;
+  const_iterator begin() const { return {*this, 0}; }
+  const_iterator end() const { return {*this, size()}; }
+  // Where the copy is read from (the anchors).
+  const void* data() const { return anchors_->data(); }
+
+ private:
+  friend struct TSbpData;
+  friend bool MakeIntegerCopy(TSbpData& sbp);
+
+  const std::vector<TBezierNodeData>* anchors_;
+  std::size_t madeAnchors_ = 0;
+};
+
 // One vertex of a flattened polyline.
 struct TNodeData {
   double X = 0;
@@ -240,7 +268,7 @@ struct TSbpFields {
   std::int32_t BezierCount = 0;
   std::vector<TBezierNodeData> Bezier;  // anchors in host order; closed: the first again at the end
   std::int32_t BezierINTCount = 0;
-  std::vector<TBezierINTNodeData> BezierINT;  // integer copy of Bezier
+  TIntegerCopy BezierINT{Bezier};  // integer copy of Bezier
   std::int32_t BezierORDEREDCount = 0;
   // Anchor, out-control, in-control, anchor, ...: (BezierCount - 1) * 3 + 1 points; only
   // x and y are set.
@@ -272,7 +300,10 @@ struct TSbpData : TSbpFields {
   ~TSbpData() = default;
 
  private:
-  void ReadOwnAnchors() { BezierORDERED.anchors_ = Segment.anchors_ = &Bezier; }
+  void ReadOwnAnchors() {
+    BezierORDERED.anchors_ = Segment.anchors_ = &Bezier;
+    BezierINT.anchors_ = &Bezier;
+  }
 };
 
 // One selected top-level item; a group and everything inside it is one shape.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "collector/SubpathText.h"
@@ -114,6 +115,20 @@ TEST_F(Flattening, ARectangleGivesFiveNodesAndItsOwnBox) {
   EXPECT_EQ(sbp.Node[4].X, sbp.Node[0].X);
   EXPECT_EQ(sbp.BoundBox, (TBoundRect{0, 100, 0, 50}));
   EXPECT_TRUE(sbp.IsOutside);
+}
+
+TEST_F(Flattening, TheIntegerCopyIsThatOfTheSubpathsOwnAnchorsOnTheGrid) {
+  StoreShapes({ShapeFromTexts({"M 0.00019,-0.00019 C 1.5,2.5 3.99999999999999,4 5,6", "M 1,1 L 2,2"})});
+  CollectShapeDataDivBezier(5, 0.001);
+  const std::vector<TOneShapeData> kept = clD.Shape;  // copies outlive the store's subpaths
+  clD = TShapeData{};
+  const TSbpData& sbp = kept[0].Sbp[0];
+  ASSERT_EQ(sbp.BezierINT.size(), 2u);
+  const TBezierINTNodeData first = sbp.BezierINT[0];
+  EXPECT_EQ(std::tie(first.x, first.y, first.prx, first.pry), std::make_tuple(1, -1, 15000, 25000));
+  const TBezierINTNodeData second = sbp.BezierINT[1];
+  EXPECT_EQ(std::tie(second.plx, second.ply, second.x, second.y), std::make_tuple(40000, 40000, 50000, 60000));
+  EXPECT_EQ(kept[0].Sbp[1].BezierINT[1].x, 20000);
 }
 
 TEST_F(Flattening, AStraightSegmentAddsOnlyItsEndAnchor) {
