@@ -120,7 +120,11 @@ std::int32_t TPathPoints::Count() {
 
 std::shared_ptr<Illustrator_TLB::IPathPoint> TPathPoints::Item(std::int32_t index) {
   path_.CheckAlive("Item");
-  const std::size_t place = ItemIndex(Typename(), index, path_.Anchors().size());
+  const std::size_t count = path_.Anchors().size();
+  // The type name only for the error: a reader asks for every point four times.
+  const std::size_t place = index >= 1 && static_cast<std::size_t>(index) <= count
+                                ? static_cast<std::size_t>(index) - 1
+                                : ItemIndex(Typename(), index, count);
   auto path = [this] { return std::static_pointer_cast<const TPathItem>(path_.shared_from_this()); };
   // The point handed out last on this thread; only this holds it once its readers let go.
   thread_local std::shared_ptr<TPathPoint> spare;
