@@ -83,8 +83,8 @@ void TItem::MarkNew() { changes_.isNew = true; }
 
 bool TItem::IsRemoved() const { return removed_; }
 
-void TItem::CheckAlive(std::string_view member) const {
-  if (removed_) RaiseDeleted(member, PageItemTypename(kind_));
+void TItem::RaiseRemoved(std::string_view member) const {
+  RaiseDeleted(member, PageItemTypename(kind_));
 }
 
 TMembers* TItem::Container() const { return container_; }
