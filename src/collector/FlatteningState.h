@@ -1,5 +1,6 @@
 // Everything the flattening keeps from one run to the next, in one object: the level
-// limit and tolerance of the run, the point buffer, and the wide subdivision's work space.
+// limit and tolerance of the run, the point buffer, the grid anchors of the subpath being
+// flattened, and the wide subdivision's work space.
 // The collector's globals (RecDivMaxLev, m_distance_tolerance, TempPointCount, TempPoint)
 // are its fields under their own names.
 #pragma once
