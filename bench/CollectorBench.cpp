@@ -193,11 +193,12 @@ TCurves FindCurves(const std::shared_ptr<document::TDocument>& job) {
   found.anchors = AnchorCount();
   for (const TOneShapeData& shape : clD.Shape) {
     for (const TSbpData& sbp : shape.Sbp) {
-      found.subpaths.push_back(sbp.BezierINT);
-      found.subpathAnchors += static_cast<std::int64_t>(sbp.BezierINT.size());
-      for (std::size_t k = 0; k + 1 < sbp.BezierINT.size(); ++k) {
-        const TBezierINTNodeData& a = sbp.BezierINT[k];
-        const TBezierINTNodeData& b = sbp.BezierINT[k + 1];
+      const std::vector<TBezierINTNodeData>& grid =
+          found.subpaths.emplace_back(sbp.BezierINT.begin(), sbp.BezierINT.end());
+      found.subpathAnchors += static_cast<std::int64_t>(grid.size());
+      for (std::size_t k = 0; k + 1 < grid.size(); ++k) {
+        const TBezierINTNodeData& a = grid[k];
+        const TBezierINTNodeData& b = grid[k + 1];
         if (!IsCurvedSegment(a, b)) continue;
         found.gridFrom.push_back(a);
         found.gridTo.push_back(b);

@@ -199,9 +199,19 @@ int WriteDocument(const TOptions& options, const svg::TSvgFile& file, TConsole& 
   return status;
 }
 
+// The document of the last run, kept until the process ends (or the next run in it):
+// freeing a drawing item by item takes a quarter of a quick command's time, and the
+// system takes the memory back at once. Held through a pointer that is never freed, it
+// stays reachable, which a leak checker does not count as a leak.
+svg::TSvgFile* KeepUntilExit(std::unique_ptr<svg::TSvgFile> file) {
+  static auto* const kept = new std::unique_ptr<svg::TSvgFile>();
+  *kept = std::move(file);
+  return kept->get();
+}
+
 // Opens the document, runs the command and writes the document.
 int RunOnDocument(const TOptions& options, TConsole& console, TRunOutcome& outcome) {
-  const std::unique_ptr<svg::TSvgFile> file = OpenDocument(options, console);
+  svg::TSvgFile* const file = KeepUntilExit(OpenDocument(options, console));
   if (!file) return kExitFailure;
 
   // --select actions before every other action choose what the command works on.

@@ -1,5 +1,6 @@
 #include "collector/BezierFlattening.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -70,52 +71,80 @@ std::optional<std::int32_t> ToGrid(double mm) {
   return static_cast<std::int32_t>(grid);
 }
 
-bool MakeIntegerCopy(TSbpData& sbp) {
+TBezierINTNodeData TIntegerCopy::operator[](std::size_t index) const {
+  const TBezierNodeData& from = (*anchors_)[index];
+  auto grid = [](double mm) { return ToGrid(mm).value_or(0); };
+  return {grid(from.x), grid(from.y), grid(from.plx), grid(from.ply), grid(from.prx), grid(from.pry), from.Type_};
+}
+
+namespace {
+
+// The integer copy of sbp's anchors into `anchors`; false (and `anchors` left in no
+// particular state) when a coordinate does not fit the grid.
+bool GridAnchors(const TSbpData& sbp, std::vector<TBezierINTNodeData>& anchors) {
   const std::size_t n = sbp.Bezier.size();
-  sbp.BezierINT.resize(n);
+  anchors.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     const TBezierNodeData& from = sbp.Bezier[i];
     const std::optional<std::int32_t> x = ToGrid(from.x), y = ToGrid(from.y);
     const std::optional<std::int32_t> plx = ToGrid(from.plx), ply = ToGrid(from.ply);
     const std::optional<std::int32_t> prx = ToGrid(from.prx), pry = ToGrid(from.pry);
-    if (!x || !y || !plx || !ply || !prx || !pry) {
-      sbp.BezierINT.clear();
-      sbp.BezierINTCount = 0;
-      return false;
-    }
-    sbp.BezierINT[i] = {*x, *y, *plx, *ply, *prx, *pry, from.Type_};
+    if (!x || !y || !plx || !ply || !prx || !pry) return false;
+    anchors[i] = {*x, *y, *plx, *ply, *prx, *pry, from.Type_};
   }
-  sbp.BezierINTCount = static_cast<std::int32_t>(n);
   return true;
 }
 
-void FlattenSubpath(TSbpData& sbp) {
+// The polyline of grid anchors into sbp.Node and its box.
+void FlattenGridAnchors(TSbpData& sbp, std::span<const TBezierINTNodeData> anchors) {
   sbp.BoundBox = EmptyBoundRect();
-  const std::vector<TBezierINTNodeData>& b = sbp.BezierINT;
-  if (b.empty()) {
+  if (anchors.empty()) {
     sbp.Node.clear();
     sbp.NodeCount = 0;
     return;
   }
-  WriteSubpathPoints(b);
+  WriteSubpathPoints(anchors);
+  const auto count = static_cast<std::size_t>(TempPointCount);
+  sbp.Node.AssignGrid(TempPoint.data(), count);
   sbp.NodeCount = TempPointCount;
-  sbp.Node.resize(static_cast<std::size_t>(TempPointCount));
-  for (std::size_t i = 0; i < sbp.Node.size(); ++i) {
-    TNodeData& node = sbp.Node[i];
-    node.X = TempPoint[i].X / kGridPerMm;
-    node.Y = TempPoint[i].Y / kGridPerMm;
-    GrowBoundRect(sbp.BoundBox, node.X, node.Y);
+  // Dividing by the grid step keeps the order of the values, so the box of the nodes is
+  // the box of the grid points divided.
+  TIntPoint low = TempPoint[0], high = TempPoint[0];
+  for (std::size_t i = 1; i < count; ++i) {
+    const TIntPoint p = TempPoint[i];
+    low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+    high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
   }
+  sbp.BoundBox = {low.X / kGridPerMm, high.X / kGridPerMm, low.Y / kGridPerMm, high.Y / kGridPerMm};
+}
+
+}  // namespace
+
+bool MakeIntegerCopy(TSbpData& sbp) {
+  const bool made = GridAnchors(sbp, FlatteningState.gridAnchors);
+  const std::size_t n = made ? sbp.Bezier.size() : 0;
+  sbp.BezierINT.madeAnchors_ = n;
+  sbp.BezierINTCount = static_cast<std::int32_t>(n);
+  return made;
+}
+
+void FlattenSubpath(TSbpData& sbp) {
+  std::vector<TBezierINTNodeData>& anchors = FlatteningState.gridAnchors;
+  const bool made = sbp.BezierINTCount > 0 && GridAnchors(sbp, anchors);
+  FlattenGridAnchors(sbp, made ? std::span<const TBezierINTNodeData>(anchors) : std::span<const TBezierINTNodeData>());
 }
 
 void CollectShapeDataDivBezier(std::int32_t parLevel, double parTolerance) {
   RecDivMaxLev = parLevel;
   m_distance_tolerance = parTolerance;
+  // Each subpath's integer copy is flattened as soon as it is made, from the pass's own
+  // buffer: the store reads the copy from the anchors when asked.
   for (TOneShapeData& shape : clD.Shape) {
-    for (TSbpData& sbp : shape.Sbp) MakeIntegerCopy(sbp);
-  }
-  for (TOneShapeData& shape : clD.Shape) {
-    for (TSbpData& sbp : shape.Sbp) FlattenSubpath(sbp);
+    for (TSbpData& sbp : shape.Sbp) {
+      const bool made = MakeIntegerCopy(sbp);
+      FlattenGridAnchors(sbp, made ? std::span<const TBezierINTNodeData>(FlatteningState.gridAnchors)
+                                   : std::span<const TBezierINTNodeData>());
+    }
   }
   BoxesAndLengths();
   for (TOneShapeData& shape : clD.Shape) MarkOuterContours(shape);

@@ -34,8 +34,9 @@ void CollectShapeDataDivBezier(std::int32_t parLevel, double parTolerance);
 // nothing when it does not fit 32 bits.
 std::optional<std::int32_t> ToGrid(double mm);
 
-// Fills sbp.BezierINT from sbp.Bezier; false (and no integer copy) when a coordinate does
-// not fit the grid.
+// Makes sbp.BezierINT of sbp.Bezier (read from the anchors when asked; the flattening's
+// state keeps the grid anchors of the last subpath copied); false (and no integer copy)
+// when a coordinate does not fit the grid.
 bool MakeIntegerCopy(TSbpData& sbp);
 
 // A segment is curved when either control point is off its own anchor.
@@ -53,8 +54,8 @@ void WriteSubpathPointsOneByOne(std::span<const TBezierINTNodeData> anchors);
 // has: the flattening pass's own.
 void WriteSubpathPoints(std::span<const TBezierINTNodeData> anchors);
 
-// Flattens sbp.BezierINT into sbp.Node (through TempPoint) and sets sbp.BoundBox to the
-// nodes' box; no nodes and an empty box without an integer copy.
+// Flattens sbp.BezierINT into sbp.Node (through TempPoint, as grid points) and sets
+// sbp.BoundBox to the nodes' box; no nodes and an empty box without an integer copy.
 void FlattenSubpath(TSbpData& sbp);
 
 }  // namespace vexa::CollectorForm

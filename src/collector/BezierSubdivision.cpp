@@ -69,6 +69,7 @@ void rec_div_bezier(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
 void ReleaseTempPoint() {
   TempPoint = {};
   TempPointCount = 0;
+  FlatteningState.gridAnchors = {};
 }
 
 }  // namespace vexa::CollectorForm

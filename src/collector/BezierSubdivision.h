@@ -54,7 +54,8 @@ void rec_div_bezier(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
 void DivideSegment(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
                    std::int32_t y3, std::int32_t x4, std::int32_t y4);
 
-// Frees the point buffer (the library's unload step).
+// Frees the point buffer and the grid anchors of the last subpath (the library's unload
+// step).
 void ReleaseTempPoint();
 
 }  // namespace vexa::CollectorForm

@@ -1,5 +1,6 @@
 // Everything the flattening keeps from one run to the next, in one object: the level
-// limit and tolerance of the run, the point buffer, and the wide subdivision's work space.
+// limit and tolerance of the run, the point buffer, the grid anchors of the subpath being
+// flattened, and the wide subdivision's work space.
 // The collector's globals (RecDivMaxLev, m_distance_tolerance, TempPointCount, TempPoint)
 // are its fields under their own names.
 #pragma once
@@ -9,14 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace vexa::CollectorForm {
+#include "collector/ShapeData.h"
 
-// A point of the grid.
-struct TIntPoint {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-  friend bool operator==(const TIntPoint&, const TIntPoint&) = default;
-};
+namespace vexa::CollectorForm {
 
 namespace subdivision {
 
@@ -57,6 +53,8 @@ struct TFlatteningState {
   double tolerance = 0;           // m_distance_tolerance
   std::int32_t pointCount = 0;    // TempPointCount
   std::vector<TIntPoint> points;  // TempPoint
+  // The integer copy of the subpath being flattened.
+  std::vector<TBezierINTNodeData> gridAnchors;
   subdivision::TWideWorkspace wide;
 
   TFlatteningState() = default;

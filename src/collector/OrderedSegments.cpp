@@ -2,10 +2,7 @@
 
 #include <cstddef>
 #include <limits>
-#include <memory>
 #include <stdexcept>
-#include <utility>
-#include <vector>
 
 namespace vexa::CollectorForm {
 
@@ -18,18 +15,8 @@ void BuildOrderedPointsAndSegments(TSbpData& sbp) {
     throw std::length_error("BezierORDERED: too many anchors in one subpath");
   }
   sbp.BezierORDEREDCount = static_cast<std::int32_t>(orderedCount);
-  std::vector<TOrderedXY> points;
-  points.reserve(static_cast<std::size_t>(sbp.BezierORDEREDCount));
-  for (std::int32_t a = 0; a < n; ++a) {
-    const TBezierNodeData& anchor = sbp.Bezier[static_cast<std::size_t>(a)];
-    if (a > 0) points.push_back({anchor.plx, anchor.ply});
-    points.push_back({anchor.x, anchor.y});
-    if (a < n - 1) points.push_back({anchor.prx, anchor.pry});
-  }
-  const auto shared = std::make_shared<const std::vector<TOrderedXY>>(std::move(points));
-  sbp.BezierORDERED = TOrderedPoints(shared);
-  sbp.Segment = TSegments(shared);
-  sbp.SegmentCount = static_cast<std::int32_t>(sbp.Segment.size());
+  sbp.BezierORDERED.builtAnchors_ = sbp.Segment.builtAnchors_ = static_cast<std::size_t>(n);
+  sbp.SegmentCount = n - 1;
 }
 
 void BuildAllOrderedPointsAndSegments() {

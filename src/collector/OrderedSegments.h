@@ -5,10 +5,10 @@
 
 namespace vexa::CollectorForm {
 
-// Fills BezierORDERED (anchor, out-control, in-control, anchor, ...; (n - 1) * 3 + 1 points
-// for n anchors) and one segment per pair of neighbouring anchors. A straight segment
-// (each control point on its own anchor) gets both control points at the chord's middle.
-// A subpath without anchors gets neither. Raises std::length_error when the point count
+// Builds BezierORDERED (anchor, out-control, in-control, anchor, ...; (n - 1) * 3 + 1 points
+// for n anchors) and one segment per pair of neighbouring anchors, both read from the
+// anchors when asked. A straight segment (each control point on its own anchor) gets both
+// control points at the chord's middle. A subpath without anchors gets neither. Raises std::length_error when the point count
 // would not fit its 32-bit count.
 void BuildOrderedPointsAndSegments(TSbpData& sbp);
 

@@ -12,31 +12,66 @@ TBoundRect EmptyBoundRect() {
   return {kLargest, -kLargest, kLargest, -kLargest};
 }
 
+namespace {
+
+// Anchors the records can read: as many as were built and are still there.
+std::size_t ReadableAnchors(const std::vector<TBezierNodeData>& anchors, std::size_t built) {
+  return std::min(anchors.size(), built);
+}
+
+}  // namespace
+
+template <>
+std::size_t TOrderedPoints::size() const {
+  const std::size_t n = ReadableAnchors(*anchors_, builtAnchors_);
+  return n == 0 ? 0 : (n - 1) * 3 + 1;
+}
+
 template <>
 TBezierNodeData TOrderedPoints::operator[](std::size_t index) const {
-  const TOrderedXY& p = (*points_)[index];
+  // Point 3a is anchor a; the one before it its left direction, the one after its right.
+  const TBezierNodeData& anchor = (*anchors_)[(index + 1) / 3];
   TBezierNodeData record;
-  record.x = p.x;
-  record.y = p.y;
+  switch ((index + 1) % 3) {
+    case 0:
+      record.x = anchor.plx;
+      record.y = anchor.ply;
+      break;
+    case 1:
+      record.x = anchor.x;
+      record.y = anchor.y;
+      break;
+    default:
+      record.x = anchor.prx;
+      record.y = anchor.pry;
+      break;
+  }
   return record;
 }
 
 template <>
+std::size_t TSegments::size() const {
+  const std::size_t n = ReadableAnchors(*anchors_, builtAnchors_);
+  return n == 0 ? 0 : n - 1;
+}
+
+template <>
 TSegmentData TSegments::operator[](std::size_t index) const {
-  const TOrderedXY* p = &(*points_)[3 * index];
+  const TBezierNodeData& from = (*anchors_)[index];
+  const TBezierNodeData& to = (*anchors_)[index + 1];
   TSegmentData segment;
-  segment.StartNodePositionX = p[0].x;
-  segment.StartNodePositionY = p[0].y;
-  segment.StartingControlPointX = p[1].x;
-  segment.StartingControlPointY = p[1].y;
-  segment.EndingControlPointX = p[2].x;
-  segment.EndingControlPointY = p[2].y;
-  segment.EndNodePositionX = p[3].x;
-  segment.EndNodePositionY = p[3].y;
-  const bool straight = p[1].x == p[0].x && p[1].y == p[0].y && p[2].x == p[3].x && p[2].y == p[3].y;
+  segment.StartNodePositionX = from.x;
+  segment.StartNodePositionY = from.y;
+  segment.StartingControlPointX = from.prx;
+  segment.StartingControlPointY = from.pry;
+  segment.EndingControlPointX = to.plx;
+  segment.EndingControlPointY = to.ply;
+  segment.EndNodePositionX = to.x;
+  segment.EndNodePositionY = to.y;
+  const bool straight = from.prx == from.x && from.pry == from.y && to.plx == to.x && to.ply == to.y;
   if (straight) {
-    const double midX = (p[0].x + p[3].x) / 2;
-    const double midY = (p[0].y + p[3].y) / 2;
+    const double midX = (from.x + to.x) / 2;
+    const double midY = (from.y + to.y) / 2;
     segment.StartingControlPointX = segment.EndingControlPointX = midX;
     segment.StartingControlPointY = segment.EndingControlPointY = midY;
   }

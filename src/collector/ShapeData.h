@@ -95,12 +95,6 @@ struct TSegmentData {
   std::int16_t Type_ = 0;  // always 0
 };
 
-// x and y of one ordered control point: all the ordered sequence keeps of its records.
-struct TOrderedXY {
-  double x = 0, y = 0;
-};
-using TOrderedXYs = std::shared_ptr<const std::vector<TOrderedXY>>;
-
 // Walks a read-only sequence whose operator[] hands out records by value, so that a
 // `for (const T& record : sequence)` loop binds to each record in turn.
 template <class Sequence>
@@ -129,21 +123,22 @@ class TRecordIterator {
   std::size_t index_ = 0;
 };
 
-// Records made on reading from x/y points that never change once built and that the
-// ordered points and the segments of a subpath share: a large selection has three
-// ordered points per anchor, and their records would mostly hold zeros. Each record
-// stands for `PointsPerRecord` points (the last point of a segment is the first of the
-// next).
-template <class Record, std::size_t PointsPerRecord>
-class TSharedPointRecords {
+struct TSbpData;
+
+// Records that the ordered points and the segments of a subpath make of its anchors,
+// computed when read: a large selection has three ordered points per anchor, and stored
+// records would mostly hold zeros. They read the anchors of the subpath they belong to
+// (a copy of the subpath reads its own) as they are now, as many as there were when they
+// were built and are still there.
+template <class Record>
+class TAnchorRecords {
  public:
   using value_type = Record;
-  using const_iterator = TRecordIterator<TSharedPointRecords>;
+  using const_iterator = TRecordIterator<TAnchorRecords>;
 
-  TSharedPointRecords() = default;
-  explicit TSharedPointRecords(TOrderedXYs points) : points_(std::move(points)) {}
+  explicit TAnchorRecords(const std::vector<TBezierNodeData>& anchors) : anchors_(&anchors) {}
 
-  std::size_t size() const { return points_ ? points_->size() / PointsPerRecord : 0; }
+  std::size_t size() const;
   bool empty() const { return size() == 0; }
   // Record `index` < size().
   Record operator[](std::size_t index) const;
@@ -151,20 +146,56 @@ class TSharedPointRecords {
   const_iterator end() const { return {*this, size()}; }
 
  private:
-  TOrderedXYs points_;
+  friend struct TSbpData;
+  friend void BuildOrderedPointsAndSegments(TSbpData& sbp);
+
+  const std::vector<TBezierNodeData>* anchors_;
+  std::size_t builtAnchors_ = 0;  // anchors when the records were built
 };
 
-// BezierORDERED: one record per point, with only x and y set.
-using TOrderedPoints = TSharedPointRecords<TBezierNodeData, 1>;
-// Segment: one cubic per three points, from point 3 * index to 3 * index + 3; a straight
-// segment (each control point on its own anchor) has both control points at the chord's
-// middle.
-using TSegments = TSharedPointRecords<TSegmentData, 3>;
+// BezierORDERED: anchor, out-control, in-control, anchor, ...: (n - 1) * 3 + 1 records for
+// n anchors, with only x and y set.
+using TOrderedPoints = TAnchorRecords<TBezierNodeData>;
+// Segment: one cubic per pair of neighbouring anchors; a straight segment (each control
+// point on its own anchor) has both control points at the chord's middle.
+using TSegments = TAnchorRecords<TSegmentData>;
 
+template <>
+std::size_t TOrderedPoints::size() const;
 template <>
 TBezierNodeData TOrderedPoints::operator[](std::size_t index) const;
 template <>
+std::size_t TSegments::size() const;
+template <>
 TSegmentData TSegments::operator[](std::size_t index) const;
+
+// BezierINT: the integer copy of the anchors, computed when read (each coordinate on the
+// grid as the flattening pass puts it there). The pass makes it when every coordinate of
+// the subpath fits the grid; it reads the anchors of the subpath it belongs to, as many
+// as there were then and are still there.
+class TIntegerCopy {
+ public:
+  using value_type = TBezierINTNodeData;
+  using const_iterator = TRecordIterator<TIntegerCopy>;
+
+  explicit TIntegerCopy(const std::vector<TBezierNodeData>& anchors) : anchors_(&anchors) {}
+
+  std::size_t size() const { return std::min(anchors_->size(), madeAnchors_); }
+  bool empty() const { return size() == 0; }
+  // Record `index` < size(); a coordinate that no longer fits the grid reads as 0.
+  TBezierINTNodeData operator[](std::size_t index) const;
+  const_iterator begin() const { return {*this, 0}; }
+  const_iterator end() const { return {*this, size()}; }
+  // Where the copy is read from (the anchors).
+  const void* data() const { return anchors_->data(); }
+
+ private:
+  friend struct TSbpData;
+  friend bool MakeIntegerCopy(TSbpData& sbp);
+
+  const std::vector<TBezierNodeData>* anchors_;
+  std::size_t madeAnchors_ = 0;
+};
 
 // One vertex of a flattened polyline.
 struct TNodeData {
@@ -172,8 +203,61 @@ struct TNodeData {
   double Y = 0;
 };
 
-// One subpath: one host path item, or the dummy rectangle of an item that is no path.
-struct TSbpData {
+// A point of the grid.
+struct TIntPoint {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  friend bool operator==(const TIntPoint&, const TIntPoint&) = default;
+};
+
+// A flattened polyline. The flattening pass leaves its grid points, and a node is its grid
+// point divided by 10000, computed when read: half the size of two doubles, the same
+// values. Nodes assigned as millimetres are kept as they are.
+class TNodes {
+ public:
+  using value_type = TNodeData;
+  using const_iterator = TRecordIterator<TNodes>;
+
+  TNodes() = default;
+  TNodes(std::vector<TNodeData> nodes) : given_(std::move(nodes)) {}
+  TNodes& operator=(std::vector<TNodeData> nodes) {
+    grid_.clear();
+    given_ = std::move(nodes);
+    return *this;
+  }
+
+  // Replaces the nodes by these grid points, in the storage the last ones used when it is
+  // large enough.
+  void AssignGrid(const TIntPoint* points, std::size_t count) {
+    given_.clear();
+    grid_.assign(points, points + count);
+  }
+  void clear() {
+    grid_.clear();
+    given_.clear();
+  }
+
+  std::size_t size() const { return given_.empty() ? grid_.size() : given_.size(); }
+  bool empty() const { return size() == 0; }
+  // Node `index` < size().
+  TNodeData operator[](std::size_t index) const {
+    if (!given_.empty()) return given_[index];
+    return {grid_[index].X / kGridPerMm, grid_[index].Y / kGridPerMm};
+  }
+  const_iterator begin() const { return {*this, 0}; }
+  const_iterator end() const { return {*this, size()}; }
+  // Where the nodes are held (a repeated pass reuses it).
+  const void* data() const { return given_.empty() ? static_cast<const void*>(grid_.data()) : given_.data(); }
+  // The grid points the flattening pass left; empty for nodes assigned as millimetres.
+  const std::vector<TIntPoint>& Grid() const { return grid_; }
+
+ private:
+  std::vector<TIntPoint> grid_;
+  std::vector<TNodeData> given_;
+};
+
+// The fields of one subpath (TSbpData), copied as they are.
+struct TSbpFields {
   std::uint16_t Attr = 0;  // set by no pass
   double Length = 0;       // as the host reports it; 0 for dummies
   bool Closed = false;     // true for dummies
@@ -184,17 +268,42 @@ struct TSbpData {
   std::int32_t BezierCount = 0;
   std::vector<TBezierNodeData> Bezier;  // anchors in host order; closed: the first again at the end
   std::int32_t BezierINTCount = 0;
-  std::vector<TBezierINTNodeData> BezierINT;  // integer copy of Bezier
+  TIntegerCopy BezierINT{Bezier};  // integer copy of Bezier
   std::int32_t BezierORDEREDCount = 0;
   // Anchor, out-control, in-control, anchor, ...: (BezierCount - 1) * 3 + 1 points; only
   // x and y are set.
-  TOrderedPoints BezierORDERED;
+  TOrderedPoints BezierORDERED{Bezier};
   std::int32_t SegmentCount = 0;
-  TSegments Segment;  // one per pair of neighbouring anchors
+  TSegments Segment{Bezier};  // one per pair of neighbouring anchors
   std::int32_t NodeCount = 0;
   // Flattened polyline from the first anchor to the last (closed: the first again).
-  std::vector<TNodeData> Node;
+  TNodes Node;
   TBoundRect BoundBox;  // box of Node
+};
+
+// One subpath: one host path item, or the dummy rectangle of an item that is no path. A
+// copy's ordered points and segments read the copy's own anchors.
+struct TSbpData : TSbpFields {
+  TSbpData() = default;
+  TSbpData(const TSbpData& other) : TSbpFields(other) { ReadOwnAnchors(); }
+  TSbpData(TSbpData&& other) noexcept : TSbpFields(std::move(other)) { ReadOwnAnchors(); }
+  TSbpData& operator=(const TSbpData& other) {
+    TSbpFields::operator=(other);
+    ReadOwnAnchors();
+    return *this;
+  }
+  TSbpData& operator=(TSbpData&& other) noexcept {
+    TSbpFields::operator=(std::move(other));
+    ReadOwnAnchors();
+    return *this;
+  }
+  ~TSbpData() = default;
+
+ private:
+  void ReadOwnAnchors() {
+    BezierORDERED.anchors_ = Segment.anchors_ = &Bezier;
+    BezierINT.anchors_ = &Bezier;
+  }
 };
 
 // One selected top-level item; a group and everything inside it is one shape.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "collector/SubpathText.h"
@@ -116,6 +117,20 @@ TEST_F(Flattening, ARectangleGivesFiveNodesAndItsOwnBox) {
   EXPECT_TRUE(sbp.IsOutside);
 }
 
+TEST_F(Flattening, TheIntegerCopyIsThatOfTheSubpathsOwnAnchorsOnTheGrid) {
+  StoreShapes({ShapeFromTexts({"M 0.00019,-0.00019 C 1.5,2.5 3.99999999999999,4 5,6", "M 1,1 L 2,2"})});
+  CollectShapeDataDivBezier(5, 0.001);
+  const std::vector<TOneShapeData> kept = clD.Shape;  // copies outlive the store's subpaths
+  clD = TShapeData{};
+  const TSbpData& sbp = kept[0].Sbp[0];
+  ASSERT_EQ(sbp.BezierINT.size(), 2u);
+  const TBezierINTNodeData first = sbp.BezierINT[0];
+  EXPECT_EQ(std::tie(first.x, first.y, first.prx, first.pry), std::make_tuple(1, -1, 15000, 25000));
+  const TBezierINTNodeData second = sbp.BezierINT[1];
+  EXPECT_EQ(std::tie(second.plx, second.ply, second.x, second.y), std::make_tuple(40000, 40000, 50000, 60000));
+  EXPECT_EQ(kept[0].Sbp[1].BezierINT[1].x, 20000);
+}
+
 TEST_F(Flattening, AStraightSegmentAddsOnlyItsEndAnchor) {
   StoreShapes({ShapeFromTexts({"M 1,2 L 30,40"})});
   CollectShapeDataDivBezier(5, 0.001);
@@ -213,6 +228,36 @@ TEST_F(Flattening, ADrawingTwoHundredMetresOutFlattensLikeOneAtTheOrigin) {
   for (const TNodeData& node : far.Node) EXPECT_NEAR(std::hypot(node.X - 199000, node.Y + 199000), 30, 0.02);
   EXPECT_NEAR(far.BoundBox.Right, 199000 + 30, 0.001);
   EXPECT_NEAR(far.BoundBox.Bottom, -199000 - 30, 0.001);
+}
+
+TEST(Nodes, GridPointsReadAsMillimetresAndGivenNodesAsTheyAre) {
+  TNodes nodes;
+  const TIntPoint grid[] = {{12345, -7}, {-1, 2000000000}};
+  nodes.AssignGrid(grid, 2);
+  ASSERT_EQ(nodes.size(), 2u);
+  EXPECT_EQ(nodes[0].X, 12345 / 10000.0);
+  EXPECT_EQ(nodes[0].Y, -7 / 10000.0);
+  EXPECT_EQ(nodes[1].X, -1 / 10000.0);
+  EXPECT_EQ(nodes[1].Y, 200000);
+  nodes = std::vector<TNodeData>{{0.12345678, 9}};
+  ASSERT_EQ(nodes.size(), 1u);
+  EXPECT_EQ(nodes[0].X, 0.12345678);
+  EXPECT_TRUE(nodes.Grid().empty());
+  nodes.AssignGrid(grid, 1);
+  EXPECT_EQ(nodes.size(), 1u);
+  EXPECT_EQ(nodes[0].X, 1.2345);
+  nodes.clear();
+  EXPECT_TRUE(nodes.empty());
+}
+
+TEST_F(Flattening, TheBoxIsThatOfTheNodesAsRead) {
+  StoreShapes({ShapeFromTexts({Circle(0.00013, -3.00007, 7.77777), "M -0.00005,0.00005 C 1,3 2,-3 3.33333,0.00009"})});
+  CollectShapeDataDivBezier(5, 0.001);
+  for (const TSbpData& sbp : clD.Shape[0].Sbp) {
+    TBoundRect box = EmptyBoundRect();
+    for (const TNodeData& node : sbp.Node) GrowBoundRect(box, node.X, node.Y);
+    EXPECT_EQ(sbp.BoundBox, box);
+  }
 }
 
 TEST_F(Flattening, ARepeatedRunGivesTheSameResultInTheSameBuffers) {

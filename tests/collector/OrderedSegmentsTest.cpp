@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -53,6 +54,30 @@ TEST(OrderedPoints, ACopyKeepsItsPointsAndSegmentsWhenTheOriginalIsRebuilt) {
   EXPECT_EQ(original.BezierORDERED[3].x, 50);
   EXPECT_EQ(Ordered(copy).back(), (std::pair<double, double>{5, 6}));
   EXPECT_EQ(copy.Segment[0].EndNodePositionX, 5);
+}
+
+TEST(OrderedPoints, SubpathsMovedAsTheirListGrowsReadTheirOwnAnchors) {
+  std::vector<TSbpData> list;
+  for (int i = 0; i < 40; ++i) list.push_back(SubpathFromText("M " + std::to_string(i) + ",0 C 1,2 3,4 5,6"));
+  TSbpData moved = std::move(list[7]);
+  EXPECT_EQ(list[0].BezierORDERED[0].x, 0);
+  EXPECT_EQ(list[39].Segment[0].StartNodePositionX, 39);
+  EXPECT_EQ(moved.BezierORDERED[0].x, 7);
+  EXPECT_EQ(moved.Segment.size(), 1u);
+  EXPECT_TRUE(list[7].BezierORDERED.empty());  // what is left behind holds no anchors
+  list[8] = list[39];
+  list[39].Bezier[0].x = -1;
+  EXPECT_EQ(list[8].Segment[0].StartNodePositionX, 39);
+}
+
+TEST(OrderedPoints, AnchorsDroppedSinceTheBuildAreNotRead) {
+  TSbpData sbp = SubpathFromText("M 0,0 C 1,2 3,4 5,6 C 7,8 9,10 11,12");
+  sbp.Bezier.pop_back();
+  EXPECT_EQ(sbp.BezierORDERED.size(), 4u);  // two anchors left
+  EXPECT_EQ(sbp.Segment.size(), 1u);
+  sbp.Bezier.clear();
+  EXPECT_TRUE(sbp.BezierORDERED.empty());
+  EXPECT_TRUE(sbp.Segment.empty());
 }
 
 TEST(OrderedPoints, AClosedPathEndsOnItsFirstAnchorThroughItsLeftDirection) {

@@ -156,6 +156,38 @@ TOneShapeData GroupedLetters() {
   return shape;
 }
 
+// Many lines of rings, a tall contour through all of them that holds some, a square far
+// above, and rings whose boxes touch from line to line.
+TOneShapeData ManyLines() {
+  TOneShapeData shape;
+  for (int row = 0; row < 30; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      const double left = column * 12 + (row % 3), bottom = row * 10;  // rows touch
+      shape.Sbp.push_back(testing::SubpathFromText(Square(left, bottom, 10)));
+      shape.Sbp.push_back(testing::SubpathFromText(Square(left + 3, bottom + 3, 4)));
+    }
+  }
+  shape.Sbp.push_back(testing::SubpathFromText("M 40,-5 L 52,-5 L 52,305 L 40,305 Z"));
+  shape.Sbp.push_back(testing::SubpathFromText(Square(20, 100000, 5)));
+  shape.SbpCount = static_cast<std::int32_t>(shape.Sbp.size());
+  return shape;
+}
+
+// Tall contours side by side with small squares inside and across them: the bands of the
+// small boxes would put the tall ones in very many.
+TOneShapeData TallAmongSmall() {
+  TOneShapeData shape;
+  for (int i = 0; i < 12; ++i) {
+    const double left = i * 20;
+    shape.Sbp.push_back(testing::SubpathFromText("M " + std::to_string(left) + ",0 L " + std::to_string(left + 15) +
+                                                 ",0 L " + std::to_string(left + 15) + ",1000 L " +
+                                                 std::to_string(left) + ",1000 Z"));
+  }
+  for (int i = 0; i < 40; ++i) shape.Sbp.push_back(testing::SubpathFromText(Square(i * 6 + 1, i * 25 + 1, 2)));
+  shape.SbpCount = static_cast<std::int32_t>(shape.Sbp.size());
+  return shape;
+}
+
 TEST_F(OuterContours, TheSweepFindsWhatTestingAllPairsFinds) {
   struct TLayout {
     std::string name;
@@ -174,6 +206,8 @@ TEST_F(OuterContours, TheSweepFindsWhatTestingAllPairsFinds) {
       {"FirstNodeRightOfItsBoxEdge", ShapeFromTexts({Square(10, 0, 10), "M 15,5 L 0,0 L 0,10 Z"})},
       {"OverlappingRings", ShapeFromTexts({Square(0, 0, 20), Square(5, 5, 10), Square(12, 8, 20), Square(17, 13, 10)})},
       {"GroupedLetters", GroupedLetters()},
+      {"ManyLines", ManyLines()},
+      {"TallAmongSmall", TallAmongSmall()},
   };
   for (const TLayout& layout : layouts) {
     StoreShapes({layout.shape});

@@ -20,23 +20,27 @@ constexpr std::array<double, 4> kGaussWeights = {0.362683783378362, 0.3137066458
 
 double Distance(TPoint a, TPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-// |B'(t)|.
-double Speed(const TCubic& c, double t) {
+// Below this size of the control polygon the speed's square cannot overflow, and the
+// plain square root serves (hypot's care costs a quarter of the quadrature).
+constexpr double kPlainSpeedLimit = 1e150;
+
+// |B'(t)|; `careful` for a curve too large to square its derivative.
+double Speed(const TCubic& c, double t, bool careful) {
   double u = 1 - t;
   double dx =
       3 * ((c.p1.x - c.p0.x) * u * u + 2 * (c.p2.x - c.p1.x) * u * t + (c.p3.x - c.p2.x) * t * t);
   double dy =
       3 * ((c.p1.y - c.p0.y) * u * u + 2 * (c.p2.y - c.p1.y) * u * t + (c.p3.y - c.p2.y) * t * t);
-  return std::hypot(dx, dy);
+  return careful ? std::hypot(dx, dy) : std::sqrt(dx * dx + dy * dy);
 }
 
-double GaussLegendre(const TCubic& c, double from, double to) {
+double GaussLegendre(const TCubic& c, double from, double to, bool careful) {
   double half = (to - from) / 2;
   double middle = (from + to) / 2;
   double sum = 0;
   for (std::size_t i = 0; i < kGaussNodes.size(); ++i) {
-    sum += kGaussWeights[i] *
-           (Speed(c, middle - half * kGaussNodes[i]) + Speed(c, middle + half * kGaussNodes[i]));
+    sum += kGaussWeights[i] * (Speed(c, middle - half * kGaussNodes[i], careful) +
+                               Speed(c, middle + half * kGaussNodes[i], careful));
   }
   return sum * half;
 }
@@ -44,17 +48,17 @@ double GaussLegendre(const TCubic& c, double from, double to) {
 // `whole` is the rule's value on [from, to]; the halves are accepted when they agree with
 // it to within `tolerance`, which halves with every level.
 double AdaptiveLength(const TCubic& c, double from, double to, double whole, double tolerance,
-                      int depth) {
+                      int depth, bool careful) {
   double middle = (from + to) / 2;
-  double left = GaussLegendre(c, from, middle);
-  double right = GaussLegendre(c, middle, to);
+  double left = GaussLegendre(c, from, middle, careful);
+  double right = GaussLegendre(c, middle, to, careful);
   // A value that is not finite cannot get better by subdividing.
   if (depth >= kArcLengthMaxDepth || !std::isfinite(left + right) ||
       std::abs(left + right - whole) <= tolerance) {
     return left + right;
   }
-  return AdaptiveLength(c, from, middle, left, tolerance / 2, depth + 1) +
-         AdaptiveLength(c, middle, to, right, tolerance / 2, depth + 1);
+  return AdaptiveLength(c, from, middle, left, tolerance / 2, depth + 1, careful) +
+         AdaptiveLength(c, middle, to, right, tolerance / 2, depth + 1, careful);
 }
 
 // Parameters in (0, 1) where a t^2 + b t + c = 0.
@@ -127,7 +131,8 @@ double ArcLength(const TCubic& c, double relativeTolerance) {
   // The control polygon is at least as long as the curve: a scale for the tolerance.
   double polygon = Distance(c.p0, c.p1) + Distance(c.p1, c.p2) + Distance(c.p2, c.p3);
   if (polygon == 0 || !std::isfinite(polygon)) return polygon;
-  return AdaptiveLength(c, 0, 1, GaussLegendre(c, 0, 1), relativeTolerance * polygon, 0);
+  const bool careful = polygon >= kPlainSpeedLimit;
+  return AdaptiveLength(c, 0, 1, GaussLegendre(c, 0, 1, careful), relativeTolerance * polygon, 0, careful);
 }
 
 }  // namespace vexa::document

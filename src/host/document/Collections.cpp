@@ -1,5 +1,7 @@
 #include "host/document/Collections.h"
 
+#include <atomic>
+
 #include "host/document/CompoundPathItem.h"
 #include "host/document/Errors.h"
 #include "host/document/GroupItem.h"
@@ -118,24 +120,27 @@ std::int32_t TPathPoints::Count() {
 
 std::shared_ptr<Illustrator_TLB::IPathPoint> TPathPoints::Item(std::int32_t index) {
   path_.CheckAlive("Item");
-  const std::size_t place = ItemIndex(Typename(), index, path_.Anchors().size());
-  auto path = std::static_pointer_cast<TPathItem>(path_.shared_from_this());
-  if (!points_) {
-    pointCount_ = path_.Anchors().size();
-    points_ = std::make_unique<TPathPoint[]>(pointCount_);
-    for (std::size_t i = 0; i < pointCount_; ++i) points_[i] = TPathPoint(path_, i);
+  const std::size_t count = path_.Anchors().size();
+  // The type name only for the error: a reader asks for every point four times.
+  const std::size_t place = index >= 1 && static_cast<std::size_t>(index) <= count
+                                ? static_cast<std::size_t>(index) - 1
+                                : ItemIndex(Typename(), index, count);
+  auto path = [this] { return std::static_pointer_cast<const TPathItem>(path_.shared_from_this()); };
+  // The point handed out last on this thread; only this holds it once its readers let go.
+  thread_local std::shared_ptr<TPathPoint> spare;
+  if (spare && spare.use_count() == 1) {
+    // Whatever the last reader did with it, on any thread, happened before this.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (spare->path_.get() != &path_) spare->path_ = path();
+    spare->index_ = place;
+  } else {
+    spare = std::make_shared<TPathPoint>(path(), place);
   }
-  if (place < pointCount_) return {std::move(path), &points_[place]};
-  // An anchor added since: a point of its own that holds the path.
-  struct TOwnPoint {
-    std::shared_ptr<TPathItem> path;
-    TPathPoint point;
-  };
-  auto own = std::make_shared<TOwnPoint>(TOwnPoint{path, TPathPoint(path_, place)});
-  return {own, &own->point};
+  return spare;
 }
 
-TPathPoint::TPathPoint(const TPathItem& path, std::size_t index) : path_(&path), index_(index) {}
+TPathPoint::TPathPoint(std::shared_ptr<const TPathItem> path, std::size_t index)
+    : path_(std::move(path)), index_(index) {}
 
 const TAnchor& TPathPoint::Checked(std::string_view member) const {
   path_->CheckAlive(member);

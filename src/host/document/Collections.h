@@ -67,11 +67,10 @@ class TPageItems : public Illustrator_TLB::IPageItems {
 };
 
 // Anchor `index` (0-based) of a path; raises EHostError once the path has no such anchor
-// any more. Its handle keeps the path alive.
+// any more. It keeps the path alive.
 class TPathPoint : public Illustrator_TLB::IPathPoint {
  public:
-  TPathPoint() = default;
-  TPathPoint(const TPathItem& path, std::size_t index);
+  TPathPoint(std::shared_ptr<const TPathItem> path, std::size_t index);
 
   Illustrator_TLB::TPoint Anchor() override;
   Illustrator_TLB::TPoint LeftDirection() override;
@@ -79,16 +78,19 @@ class TPathPoint : public Illustrator_TLB::IPathPoint {
   std::int32_t PointType() override;
 
  private:
+  friend class TPathPoints;
   const TAnchor& Checked(std::string_view member) const;
 
-  const TPathItem* path_ = nullptr;
-  std::size_t index_ = 0;
+  std::shared_ptr<const TPathItem> path_;
+  std::size_t index_;
 };
 
 // The anchors of a path, part of the path itself: a reader asks for them again for every
-// member it reads, so handing them out must not make new objects. Each handle shares the
-// path's ownership. The points are made once, for the anchors the path had then, and read
-// it live; a point past them is made on request.
+// member it reads, so handing them out makes no new object. Each handle shares the path's
+// ownership. Every point request gets a point object of its own that reads the path live;
+// one that its last reader let go of serves the next request of the thread, so a reader
+// that reads point by point allocates nothing (the point it let go of last keeps its path
+// alive until then).
 class TPathPoints : public Illustrator_TLB::IPathPoints {
  public:
   explicit TPathPoints(TPathItem& path);
@@ -100,8 +102,6 @@ class TPathPoints : public Illustrator_TLB::IPathPoints {
 
  private:
   TPathItem& path_;
-  std::unique_ptr<TPathPoint[]> points_;
-  std::size_t pointCount_ = 0;
 };
 
 }  // namespace vexa::document

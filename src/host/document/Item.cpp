@@ -83,8 +83,8 @@ void TItem::MarkNew() { changes_.isNew = true; }
 
 bool TItem::IsRemoved() const { return removed_; }
 
-void TItem::CheckAlive(std::string_view member) const {
-  if (removed_) RaiseDeleted(member, PageItemTypename(kind_));
+void TItem::RaiseRemoved(std::string_view member) const {
+  RaiseDeleted(member, PageItemTypename(kind_));
 }
 
 TMembers* TItem::Container() const { return container_; }
@@ -124,6 +124,12 @@ const std::optional<TRect>& TItem::Clip() const { return clip_; }
 void TItem::SetClip(const std::optional<TRect>& clip) { clip_ = clip; }
 
 std::optional<TRect> TItem::Bounds() const {
+  // Most items are paths: their own geometry is all there is.
+  if (!clip_ && Members() == nullptr) {
+    std::optional<TRect> own = OwnBounds();
+    if (own && IsEmpty(*own)) own.reset();
+    return own;
+  }
   // Items still to look at, each with the window that the clips around it leave (none
   // when unclipped; one that IsEmpty when they do not overlap).
   struct TPending {

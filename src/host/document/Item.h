@@ -77,8 +77,11 @@ class TItem : public Illustrator_TLB::IPageItem, public std::enable_shared_from_
 
   // Deleted, inside a deleted item, or left behind by its document.
   bool IsRemoved() const;
-  // Raises "<member>: the <type> has been deleted" when IsRemoved().
-  void CheckAlive(std::string_view member) const;
+  // Raises "<member>: the <type> has been deleted" when IsRemoved(). Inline: every host
+  // member asks first.
+  void CheckAlive(std::string_view member) const {
+    if (removed_) [[unlikely]] RaiseRemoved(member);
+  }
 
   // The list the item stands in; null when it is in none.
   TMembers* Container() const;
@@ -148,6 +151,7 @@ class TItem : public Illustrator_TLB::IPageItem, public std::enable_shared_from_
   friend class TMembers;
   friend class TDocument;
 
+  [[noreturn]] void RaiseRemoved(std::string_view member) const;
   // Applies `map` to the geometry of the item and all its members and records it.
   void TransformAll(const TAffine& map);
 

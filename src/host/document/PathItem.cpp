@@ -11,8 +11,6 @@ TAnchor CornerAnchor(TPoint at) { return {at, at, at, Illustrator_TLB::aiCorner}
 
 TPathItem::TPathItem() : TStyledItem(Illustrator_TLB::aiPathItem) {}
 
-const std::vector<TAnchor>& TPathItem::Anchors() const { return anchors_; }
-
 void TPathItem::SetAnchors(std::vector<TAnchor> anchors) {
   for (const TAnchor& a : anchors) {
     for (TPoint p : {a.anchor, a.leftDirection, a.rightDirection}) {

@@ -34,7 +34,7 @@ class TPathItem : public TStyledItem {
   // std::make_shared (or NewPath): the host hands out shared handles to it.
   TPathItem();
 
-  const std::vector<TAnchor>& Anchors() const;
+  const std::vector<TAnchor>& Anchors() const { return anchors_; }
   // Raises EHostError for a coordinate that is not finite or a point type other than
   // aiSmooth and aiCorner.
   void SetAnchors(std::vector<TAnchor> anchors);

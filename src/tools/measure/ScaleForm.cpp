@@ -41,10 +41,15 @@ constexpr std::size_t kCaptionGroup = 3;
 double SignedArea(const CollectorForm::TSbpData& subpath) {
   const auto& nodes = subpath.Node;
   const std::size_t n = nodes.size();
+  if (n == 0) return 0;
   double sum = 0;
+  // Each node is made once: an edge starts where the last one ended.
+  const CollectorForm::TNodeData first = nodes[0];
+  CollectorForm::TNodeData from = first;
   for (std::size_t k = 0; k < n; ++k) {
-    const std::size_t next = (k + 1 == n) ? 0 : k + 1;
-    sum += (nodes[k].X + nodes[next].X) * 0.5 * (nodes[k].Y - nodes[next].Y);
+    const CollectorForm::TNodeData to = (k + 1 == n) ? first : nodes[k + 1];
+    sum += (from.X + to.X) * 0.5 * (from.Y - to.Y);
+    from = to;
   }
   return sum;
 }

@@ -103,6 +103,14 @@ TEST(ArcLength, CuspAndLoopAreMeasuredToTheTolerance) {
   }
 }
 
+TEST(ArcLength, AHugeCurveIsMeasuredWithoutOverflowLikeItsSmallCopy) {
+  const TCubic small{{0, 0}, {1, 2}, {3, 2}, {4, 0}};
+  for (double scale : {1e140, 1e160, 1e300}) {
+    const TCubic huge{{0, 0}, {scale, 2 * scale}, {3 * scale, 2 * scale}, {4 * scale, 0}};
+    EXPECT_NEAR(ArcLength(huge) / scale, ArcLength(small), 1e-9) << scale;
+  }
+}
+
 TEST(ArcLength, CoordinatesThatAreNotFiniteGiveNoNumberInsteadOfHanging) {
   double inf = std::numeric_limits<double>::infinity();
   EXPECT_FALSE(std::isfinite(ArcLength({{0, 0}, {inf, 0}, {1, 1}, {2, 2}})));

@@ -106,6 +106,25 @@ TEST(PathItem, PathPointsFollowTheAnchorsAndKeepThePathAlive) {
   EXPECT_EQ(points->Item(2)->Anchor(), (TPoint{3, 4}));
 }
 
+TEST(PathItem, APointLetGoOfServesTheNextRequestAndAHeldOneKeepsItsAnchor) {
+  auto path = PathFromText("M 0,0 L 1,1 L 2,2");
+  auto other = PathFromText("M 7,7 L 8,8");
+  auto point = path->PathPoints()->Item(1);
+  const Illustrator_TLB::IPathPoint* object = point.get();
+  point.reset();
+  auto second = path->PathPoints()->Item(2);
+  EXPECT_EQ(second.get(), object);  // no new object for a reader that reads one by one
+  EXPECT_EQ(second->Anchor(), (TPoint{1, 1}));
+  auto third = path->PathPoints()->Item(3);
+  EXPECT_NE(third.get(), second.get());
+  EXPECT_EQ(second->Anchor(), (TPoint{1, 1}));
+  EXPECT_EQ(third->Anchor(), (TPoint{2, 2}));
+  second.reset();
+  third.reset();
+  EXPECT_EQ(other->PathPoints()->Item(2)->Anchor(), (TPoint{8, 8}));
+  EXPECT_EQ(path->PathPoints()->Item(1)->Anchor(), (TPoint{0, 0}));
+}
+
 TEST(PathItem, SetEntirePathMakesCornersAndKeepsClosedness) {
   auto path = PathFromText("M 0,0 C 1,2 3,4 5,6 Z");
   path->SetEntirePath({{1, 1}, {4, 1}, {4, 5}});
