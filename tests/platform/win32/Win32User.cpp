@@ -199,6 +199,40 @@ std::string ColumnCaption(HWND listView, int column) {
   return Narrow(buffer.data());
 }
 
+std::vector<std::string> MenuEntries(HMENU menu) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t caption[256] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+    info.dwTypeData = caption;
+    info.cch = 255;
+    GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
+    if (info.fType & MFT_SEPARATOR) {  // drawn alike, grayed or not
+      entries.push_back("-");
+      continue;
+    }
+    std::string entry = Narrow(caption);
+    if (info.fState & MFS_GRAYED) entry += " (grayed)";
+    if (info.fState & MFS_CHECKED) entry += " (checked)";
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+HMENU OpenMenu(HWND window, int position) {
+  SendMessageW(window, WM_INITMENU, reinterpret_cast<WPARAM>(GetMenu(window)), 0);
+  HMENU list = GetSubMenu(GetMenu(window), position);
+  if (list) SendMessageW(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(list), MAKELPARAM(position, FALSE));
+  return list;
+}
+
+void PickMenuEntry(HWND window, HMENU menu, int position) {
+  const UINT id = GetMenuItemID(menu, position);
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
 void Close(HWND window) { SendMessageW(window, WM_CLOSE, 0, 0); }
 
 }  // namespace vexa::win32::testing

@@ -13,6 +13,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace vexa::win32::testing {
 
@@ -63,6 +64,14 @@ std::string CellText(HWND listView, int row, int column);
 int ColumnCount(HWND listView);
 // The caption of a list view's column as its header shows it.
 std::string ColumnCaption(HWND listView, int column);
+// The entries of a menu or a menu bar as it shows them: the caption, "-" for a separator,
+// with " (grayed)" and " (checked)" after it as it draws them.
+std::vector<std::string> MenuEntries(HMENU menu);
+// Opens the window's menu bar and then the list of its entry at `position` (WM_INITMENU,
+// WM_INITMENUPOPUP), as a click on the bar does before the list shows; the list, or null.
+HMENU OpenMenu(HWND window, int position);
+// Picks the entry at `position` of a menu of the window (WM_COMMAND with its identifier).
+void PickMenuEntry(HWND window, HMENU menu, int position);
 // Closes the window by its title bar (WM_CLOSE).
 void Close(HWND window);
 
