@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/widgets/Changes.h"
 #include "platform/widgets/Strings.h"
 #include "platform/widgets/WinControl.h"
 
@@ -68,6 +69,7 @@ class TTreeNodes {
 
  private:
   friend class TTreeNode;
+  friend class TTreeView;
   int IndexOf(const TTreeNode* node) const;
   void Notify(TStringsChange how, int index);
 
@@ -87,8 +89,27 @@ class TTreeView : public TWinControl {
   const TTreeNodes& Items() const { return items_; }
   bool TakesFocusOnClick() const override { return true; }
 
+  // The selected node; null when none (also once it, or a node above it, is deleted).
+  TTreeNode* Selected() const { return selected_; }
+  // Selects `node` (null: none; a node of another tree is left alone), then OnChange
+  // when the selection moved.
+  void SetSelected(TTreeNode* node);
+  // The user clicked the node at overall index `index`: it is selected, then OnClick.
+  // Throws EListError when out of range.
+  void UserSelect(int index);
+
+  TNotifyEvent OnChange;
+
  private:
+  friend class TTreeNodes;
   TTreeNodes items_{*this};
+  TTreeNode* selected_ = nullptr;
 };
+
+// Whether a face that showed the nodes as they were before the change `note` (`shown`
+// of them; the tree has `nodes` now) can follow it by itself: one node added, deleted
+// (with the nodes below it) or renamed at a place the face has. False for a clear or a
+// face out of step, which shows the tree again whole.
+bool ShowsChangeAlone(const TChangeNote& note, int shown, int nodes);
 
 }  // namespace vexa::widgets
