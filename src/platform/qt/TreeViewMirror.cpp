@@ -1,9 +1,11 @@
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/qt/MirrorKinds.h"
+#include "platform/widgets/Headless.h"
 #include "platform/widgets/TreeView.h"
 
 namespace vexa::qt {
@@ -12,12 +14,23 @@ namespace {
 
 // The nodes follow the model one notification at a time: a node added, deleted (with
 // the nodes below it) or renamed. The items are kept in the model's depth-first order,
-// so a node's overall index finds its item; nothing recurses.
+// so a node's overall index finds its item; nothing recurses. A node the user makes
+// current is the driver's SelectItem.
 class TTreeViewMirror : public TMirror {
  public:
   TTreeViewMirror(widgets::TTreeView& treeView, QWidget* parent)
       : TMirror(treeView, new QTreeWidget(parent)), treeView_(treeView) {
     Tree()->setHeaderHidden(true);
+    connect(Tree(), &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+      if (Syncing() || !current) return;
+      const auto found = std::find(shown_.begin(), shown_.end(), current);
+      if (found == shown_.end()) return;
+      const int index = static_cast<int>(found - shown_.begin());
+      const widgets::TTreeNode* selected = treeView_.Selected();
+      if (selected && selected->AbsoluteIndex() == index) return;
+      widgets::TTreeView& tree = treeView_;
+      HandOver([&tree, index] { widgets::SelectItem(tree, index); }, [this] { ShowSelection(); });
+    });
   }
 
  protected:
@@ -39,11 +52,16 @@ class TTreeViewMirror : public TMirror {
       shown_.push_back(item);
     }
     Tree()->expandAll();
+    ShowSelection();
   }
 
   void SyncChange(const widgets::TChangeNote& note) override {
+    if (note.What == widgets::TChange::ItemIndex) {
+      ShowSelection();
+      return;
+    }
     if (note.What != widgets::TChange::Items) return;
-    if (!InStep(note)) {
+    if (!widgets::ShowsChangeAlone(note, static_cast<int>(shown_.size()), treeView_.Items().Count())) {
       SyncState();  // cleared, or out of step: shown again whole
       return;
     }
@@ -52,6 +70,7 @@ class TTreeViewMirror : public TMirror {
       case widgets::TStringsChange::Deleted: ForgetDeleted(note.Index); break;
       default: ShowRenamed(note.Index);
     }
+    ShowSelection();  // a selected item deleted leaves the selection where the model has it
   }
 
   bool WidgetUsesKey(const QKeyEvent&) const override { return true; }
@@ -59,19 +78,6 @@ class TTreeViewMirror : public TMirror {
  private:
   QTreeWidget* Tree() const { return static_cast<QTreeWidget*>(Widget()); }
   static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
-
-  // Whether the items are the nodes as they were before this one change, so that the
-  // change can be shown by itself.
-  bool InStep(const widgets::TChangeNote& note) const {
-    const int nodes = treeView_.Items().Count();
-    const int shown = static_cast<int>(shown_.size());
-    switch (note.How) {
-      case widgets::TStringsChange::Inserted: return note.Index >= 0 && note.Index < nodes && shown + 1 == nodes;
-      case widgets::TStringsChange::Deleted: return note.Index >= 0 && note.Index < shown && shown > nodes;
-      case widgets::TStringsChange::Replaced: return note.Index >= 0 && note.Index < nodes && shown == nodes;
-      default: return false;
-    }
-  }
 
   void ShowAdded(int index) {
     const widgets::TTreeNode& node = *treeView_.Items().Item(index);
@@ -104,6 +110,14 @@ class TTreeViewMirror : public TMirror {
       if (p == ancestor) return true;
     }
     return false;
+  }
+
+  void ShowSelection() {
+    const widgets::TTreeNode* selected = treeView_.Selected();
+    const std::size_t index = selected ? Index(selected->AbsoluteIndex()) : shown_.size();
+    QTreeWidgetItem* item = index < shown_.size() ? shown_[index] : nullptr;
+    Tree()->setCurrentItem(item);
+    if (!item) Tree()->clearSelection();
   }
 
   widgets::TTreeView& treeView_;
