@@ -39,6 +39,8 @@ class TMirror {
   virtual LRESULT Notify(NMHDR& /*header*/) { return 0; }
   // The text colour and background of a static or button control (WM_CTLCOLOR*).
   virtual HBRUSH ControlColor(HDC context);
+  // Draws one item of an owner-drawn control (WM_DRAWITEM); false when it draws none.
+  virtual bool DrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
 
  protected:
   virtual void SyncState() {}
