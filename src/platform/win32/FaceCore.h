@@ -92,12 +92,17 @@ class TFaceCore : public widgets::TChangeObserver {
   void RearmClock();
   void ClockFired();
   void ConnectClipboard();
+  // Runs the thread's waiting messages, as a long command's ProcessMessages asks: the
+  // windows repaint and the user's clicks (a "Cancel") reach the model meanwhile.
+  void PumpMessages();
   static LRESULT CALLBACK ClockProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   HINSTANCE instance_;
   HWND owner_;
   HWND clock_ = nullptr;
   int syncing_ = 0;
+  bool pumping_ = false;
+  bool settling_ = false;  // Deliver's own ProcessMessages after a user's action
   std::unordered_map<const widgets::TComponent*, std::unique_ptr<TMirror>> mirrors_;
   std::unordered_map<HWND, TMirror*> byWindow_;
   std::vector<TWait*> waits_;
@@ -106,6 +111,7 @@ class TFaceCore : public widgets::TChangeObserver {
   TGdiTextMetrics metrics_;
   TWin32UserAgent agent_;
   std::function<void(const std::string&)> clipboardObserver_;
+  std::function<void()> processObserver_;
   std::unique_ptr<widgets::TChangeObserverScope> observing_;
   widgets::TUserAgentScope acting_;
 
