@@ -6,6 +6,7 @@
 #include "platform/widgets/Headless.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/ListBox.h"
+#include "platform/widgets/ListNavigation.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/TreeView.h"
 #include "platform/win32/FaceCore.h"
@@ -87,7 +88,9 @@ class TListViewMirror : public TMirror {
     }
   }
 
-  bool WindowUsesKey(WPARAM) const override { return true; }
+  // The model moves the selection with the navigation keys (and fires what it fires);
+  // the list would move it a second time.
+  bool WindowUsesKey(WPARAM key) const override { return !widgets::IsNavigationKey(static_cast<widgets::TKey>(key)); }
 
  private:
   template <class Action>
@@ -251,9 +254,11 @@ class TListBoxMirror : public TMirror {
     return true;
   }
 
-  // The list moves its selection with the arrows as the model does; Space is the model's
-  // alone in a check list (the list would look for an item starting with it).
-  bool WindowUsesKey(WPARAM key) const override { return !(checkList_ && key == L' '); }
+  // The model moves the selection with the navigation keys, and toggles a check list's
+  // item with Space; the list would move it again, or look for an item starting with it.
+  bool WindowUsesKey(WPARAM key) const override {
+    return !widgets::IsNavigationKey(static_cast<widgets::TKey>(key)) && !(checkList_ && key == L' ');
+  }
 
  private:
   static constexpr int kBoxSize = 13;  // the system's check box, as a check list draws it

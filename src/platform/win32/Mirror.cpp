@@ -266,7 +266,9 @@ std::optional<widgets::TKey> EditingKey(WPARAM key) {
     case VK_UP:
     case VK_DOWN:
     case VK_HOME:
-    case VK_END: return static_cast<widgets::TKey>(key);
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT: return static_cast<widgets::TKey>(key);
     default: return std::nullopt;
   }
 }

@@ -85,8 +85,8 @@ void UnregisterFaceClasses();
 
 // The caption as Win32 shows it ("&" marks the shortcut, as in the model).
 std::wstring CaptionText(const std::string& caption);
-// The keys that type no character but edit or move (Delete, arrows, Home, End) as the
-// model's key codes, which are Win32's; nullopt for any other key.
+// The keys that type no character but edit or move (Delete, arrows, Home, End, PageUp,
+// PageDown) as the model's key codes, which are Win32's; nullopt for any other key.
 std::optional<widgets::TKey> EditingKey(WPARAM key);
 // Shift, Ctrl and Alt as held now.
 widgets::TShiftState ShiftNow();

@@ -78,12 +78,28 @@ LRESULT TTextFieldBridge::Message(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_PASTE:
-      // As Ctrl+V: the model pastes from its clipboard (the system's, through the face).
-      Deliver([&control] {
+    case WM_CUT:
+    case WM_COPY: {
+      // As Ctrl+V, Ctrl+X, Ctrl+C (the edit's own menu sends these too): the model pastes
+      // and copies through its clipboard (the system's, through the face).
+      const char16_t shortcut = message == WM_PASTE ? 0x16 : message == WM_CUT ? 0x18 : 0x03;
+      Deliver([&control, shortcut] {
         widgets::Focus(control);
-        if (widgets::TForm* form = widgets::GetParentForm(control)) widgets::PressKey(*form, 0x16);
+        if (widgets::TForm* form = widgets::GetParentForm(control)) widgets::PressKey(*form, shortcut);
       });
       return 0;
+    }
+    case WM_CLEAR:
+      // As Delete: the selected text goes.
+      Deliver([&control] {
+        widgets::Focus(control);
+        if (widgets::TForm* form = widgets::GetParentForm(control)) widgets::PressKeyDown(*form, VK_DELETE);
+      });
+      return 0;
+    case WM_UNDO:
+    case EM_UNDO:
+      // The model keeps no undo: the edit's own would show a text the model has not.
+      return FALSE;
     case WM_SETFOCUS:
       if (widgets::TForm* form = widgets::GetParentForm(control); form && form->ActiveControl() != &control) {
         Deliver([&control] { widgets::Focus(control); });
