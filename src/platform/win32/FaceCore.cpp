@@ -204,6 +204,20 @@ void TFaceCore::Build(widgets::TControl& control, HWND parent) {
     for (int i = 0; i < win->ControlCount(); ++i) Build(*win->Controls(i), mirror.ChildArea());
   }
   mirror.SyncAll();
+  LowerSiblingsUnder(control);
+}
+
+void TFaceCore::LowerSiblingsUnder(const widgets::TControl& control) {
+  const widgets::TWinControl* parent = control.Parent();
+  if (!parent) return;
+  Quietly([&] {
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+      const TMirror* sibling = MirrorOf(*parent->Controls(i));
+      if (sibling && sibling->LiesUnderSiblings()) {
+        SetWindowPos(sibling->Window(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      }
+    }
+  });
 }
 
 void TFaceCore::Forget(const widgets::TControl& control) {

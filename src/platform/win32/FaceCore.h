@@ -87,6 +87,9 @@ class TFaceCore : public widgets::TChangeObserver {
 
   void Build(widgets::TControl& control, HWND parent);
   void Forget(const widgets::TControl& control);
+  // Puts the windows of `control`'s siblings that lie under the others back under them:
+  // a window made later goes under those made before it.
+  void LowerSiblingsUnder(const widgets::TControl& control);
   void RunUntilDone(widgets::TForm* form);
   bool Done(const TWait& wait) const;
   void RearmClock();

@@ -167,6 +167,7 @@ class TListBoxMirror : public TMirror {
   TListBoxMirror(widgets::TListBox& listBox, HWND parent)
       : TMirror(listBox, MakeChild(L"LISTBOX",
                                    WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS |
+                                       LBS_USETABSTOPS |
                                        (dynamic_cast<widgets::TCheckListBox*>(&listBox) ? LBS_OWNERDRAWFIXED : 0),
                                    parent, WS_EX_CLIENTEDGE)),
         listBox_(listBox),
@@ -208,6 +209,9 @@ class TListBoxMirror : public TMirror {
     SendMessageW(Window(), WM_SETREDRAW, FALSE, 0);
     SendMessageW(Window(), LB_RESETCONTENT, 0, 0);
     if (checkList_) SendMessageW(Window(), LB_SETITEMHEIGHT, 0, ItemHeight());
+    // The model's tab width is in dialog units, as the list's; none: the list's own (8 characters).
+    int tabWidth = listBox_.TabWidth();
+    SendMessageW(Window(), LB_SETTABSTOPS, tabWidth > 0 ? 1 : 0, tabWidth > 0 ? reinterpret_cast<LPARAM>(&tabWidth) : 0);
     for (int i = 0; i < listBox_.Items().Count(); ++i) ShowItem(i, LB_ADDSTRING);
     ShowSelection();
     SendMessageW(Window(), WM_SETREDRAW, TRUE, 0);

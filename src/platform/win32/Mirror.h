@@ -30,6 +30,9 @@ class TMirror {
   HWND Window() const { return window_; }
   // Where the windows of the controls on this one go.
   virtual HWND ChildArea() const { return window_; }
+  // Whether the window stays under its siblings' (a control the platform draws on its
+  // parent), whatever order they were made in.
+  virtual bool LiesUnderSiblings() const { return false; }
 
   void Sync(const widgets::TChangeNote& note);
   void SyncAll();
