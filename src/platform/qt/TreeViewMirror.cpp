@@ -16,7 +16,7 @@ namespace {
 // the nodes below it) or renamed. The items are kept in the model's depth-first order,
 // so a node's overall index finds its item; nothing recurses. A node the user makes
 // current is the driver's SelectItem.
-class TTreeViewMirror : public TMirror {
+class TTreeViewMirror : public TMirror, public widgets::TTreeFollower {
  public:
   TTreeViewMirror(widgets::TTreeView& treeView, QWidget* parent)
       : TMirror(treeView, new QTreeWidget(parent)), treeView_(treeView) {
@@ -55,31 +55,17 @@ class TTreeViewMirror : public TMirror {
     ShowSelection();
   }
 
-  void SyncChange(const widgets::TChangeNote& note) override {
-    if (note.What == widgets::TChange::ItemIndex) {
-      ShowSelection();
-      return;
-    }
-    if (note.What != widgets::TChange::Items) return;
-    if (!widgets::ShowsChangeAlone(note, static_cast<int>(shown_.size()), treeView_.Items().Count())) {
-      SyncState();  // cleared, or out of step: shown again whole
-      return;
-    }
-    switch (note.How) {
-      case widgets::TStringsChange::Inserted: ShowAdded(note.Index); break;
-      case widgets::TStringsChange::Deleted: ForgetDeleted(note.Index); break;
-      default: ShowRenamed(note.Index);
-    }
-    ShowSelection();  // a selected item deleted leaves the selection where the model has it
-  }
+  void SyncChange(const widgets::TChangeNote& note) override { widgets::FollowTreeChange(treeView_, note, *this); }
 
   bool WidgetUsesKey(const QKeyEvent&) const override { return true; }
 
  private:
+  int ShownCount() const override { return static_cast<int>(shown_.size()); }
+  void ShowWhole() override { SyncState(); }
   QTreeWidget* Tree() const { return static_cast<QTreeWidget*>(Widget()); }
   static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
 
-  void ShowAdded(int index) {
+  void ShowAdded(int index) override {
     const widgets::TTreeNode& node = *treeView_.Items().Item(index);
     auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(node.Text())});
     if (const widgets::TTreeNode* parent = node.Parent()) {
@@ -92,12 +78,12 @@ class TTreeViewMirror : public TMirror {
     shown_.insert(shown_.begin() + index, item);
   }
 
-  void ShowRenamed(int index) {
+  void ShowRenamed(int index) override {
     shown_[Index(index)]->setText(0, QString::fromStdString(treeView_.Items().Item(index)->Text()));
   }
 
   // The node's item goes with the items below it, which follow it in the order.
-  void ForgetDeleted(int index) {
+  void ForgetDeleted(int index) override {
     QTreeWidgetItem* item = shown_[Index(index)];
     auto end = shown_.begin() + index + 1;
     while (end != shown_.end() && IsBelow(*end, item)) ++end;
@@ -112,7 +98,7 @@ class TTreeViewMirror : public TMirror {
     return false;
   }
 
-  void ShowSelection() {
+  void ShowSelection() override {
     const widgets::TTreeNode* selected = treeView_.Selected();
     const std::size_t index = selected ? Index(selected->AbsoluteIndex()) : shown_.size();
     QTreeWidgetItem* item = index < shown_.size() ? shown_[index] : nullptr;

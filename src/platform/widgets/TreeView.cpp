@@ -114,14 +114,37 @@ void TTreeView::UserSelect(int index) {
   Click();
 }
 
+namespace {
+
+// Whether a follower that showed the nodes as they were before the change `note`
+// (`shown` of them; the tree has `nodes` now) can show it by itself.
 bool ShowsChangeAlone(const TChangeNote& note, int shown, int nodes) {
-  if (note.What != TChange::Items) return false;
   switch (note.How) {
     case TStringsChange::Inserted: return note.Index >= 0 && note.Index < nodes && shown + 1 == nodes;
     case TStringsChange::Deleted: return note.Index >= 0 && note.Index < shown && shown > nodes;
     case TStringsChange::Replaced: return note.Index >= 0 && note.Index < nodes && shown == nodes;
     default: return false;
   }
+}
+
+}  // namespace
+
+void FollowTreeChange(const TTreeView& tree, const TChangeNote& note, TTreeFollower& follower) {
+  if (note.What == TChange::ItemIndex) {
+    follower.ShowSelection();
+    return;
+  }
+  if (note.What != TChange::Items) return;
+  if (!ShowsChangeAlone(note, follower.ShownCount(), tree.Items().Count())) {
+    follower.ShowWhole();
+    return;
+  }
+  switch (note.How) {
+    case TStringsChange::Inserted: follower.ShowAdded(note.Index); break;
+    case TStringsChange::Deleted: follower.ForgetDeleted(note.Index); break;
+    default: follower.ShowRenamed(note.Index);
+  }
+  follower.ShowSelection();  // a selected node deleted: the selection where the model has it
 }
 
 }  // namespace vexa::widgets

@@ -106,10 +106,27 @@ class TTreeView : public TWinControl {
   TTreeNode* selected_ = nullptr;
 };
 
-// Whether a face that showed the nodes as they were before the change `note` (`shown`
-// of them; the tree has `nodes` now) can follow it by itself: one node added, deleted
-// (with the nodes below it) or renamed at a place the face has. False for a clear or a
-// face out of step, which shows the tree again whole.
-bool ShowsChangeAlone(const TChangeNote& note, int shown, int nodes);
+// A face's items of a tree view, kept in the model's depth-first order and brought up
+// to date one change at a time (FollowTreeChange).
+class TTreeFollower {
+ public:
+  virtual ~TTreeFollower() = default;
+  // How many items the face shows.
+  virtual int ShownCount() const = 0;
+  // Every node again, and the selection.
+  virtual void ShowWhole() = 0;
+  // The node at overall index `index` is new; its earlier siblings and its parent are
+  // shown already.
+  virtual void ShowAdded(int index) = 0;
+  // The item at `index` goes, with the items below it (which follow it in the order).
+  virtual void ForgetDeleted(int index) = 0;
+  virtual void ShowRenamed(int index) = 0;
+  virtual void ShowSelection() = 0;
+};
+
+// Shows the change `note` of `tree` (a node added, deleted or renamed; the selection
+// moved) through `follower` by itself, or the whole tree again after a clear or when
+// the follower is out of step.
+void FollowTreeChange(const TTreeView& tree, const TChangeNote& note, TTreeFollower& follower);
 
 }  // namespace vexa::widgets

@@ -315,7 +315,7 @@ class TListBoxMirror : public TMirror {
 // the nodes below it) or renamed; the items are kept in the model's depth-first order, so
 // a node's overall index finds its item. A node the user selects is the driver's
 // SelectItem.
-class TTreeViewMirror : public TMirror {
+class TTreeViewMirror : public TMirror, public widgets::TTreeFollower {
  public:
   TTreeViewMirror(widgets::TTreeView& treeView, HWND parent)
       : TMirror(treeView, MakeChild(WC_TREEVIEWW,
@@ -356,27 +356,13 @@ class TTreeViewMirror : public TMirror {
     InvalidateRect(Window(), nullptr, TRUE);
   }
 
-  void SyncChange(const widgets::TChangeNote& note) override {
-    if (note.What == widgets::TChange::ItemIndex) {
-      ShowSelection();
-      return;
-    }
-    if (note.What != widgets::TChange::Items) return;
-    if (!widgets::ShowsChangeAlone(note, static_cast<int>(shown_.size()), treeView_.Items().Count())) {
-      SyncState();  // cleared, or out of step: shown again whole
-      return;
-    }
-    switch (note.How) {
-      case widgets::TStringsChange::Inserted: ShowAdded(note.Index); break;
-      case widgets::TStringsChange::Deleted: ForgetDeleted(note.Index); break;
-      default: ShowRenamed(note.Index);
-    }
-    ShowSelection();  // a selected item deleted leaves the selection where the model has it
-  }
+  void SyncChange(const widgets::TChangeNote& note) override { widgets::FollowTreeChange(treeView_, note, *this); }
 
   bool WindowUsesKey(WPARAM) const override { return true; }
 
  private:
+  int ShownCount() const override { return static_cast<int>(shown_.size()); }
+  void ShowWhole() override { SyncState(); }
   struct TShownNode {
     HTREEITEM Item;
     int Level;
@@ -398,7 +384,7 @@ class TTreeViewMirror : public TMirror {
     return index < shown_.size() ? shown_[index].Item : nullptr;
   }
 
-  void ShowAdded(int index) {
+  void ShowAdded(int index) override {
     const widgets::TTreeNode& node = *treeView_.Items().Item(index);
     const widgets::TTreeNode* parent = node.Parent();
     const int place = node.Index();
@@ -412,7 +398,7 @@ class TTreeViewMirror : public TMirror {
     if (parent) TreeView_Expand(Window(), parentItem, TVE_EXPAND);
   }
 
-  void ShowRenamed(int index) {
+  void ShowRenamed(int index) override {
     std::wstring text = Wide(treeView_.Items().Item(index)->Text());
     TVITEMW item{};
     item.mask = TVIF_TEXT;
@@ -422,7 +408,7 @@ class TTreeViewMirror : public TMirror {
   }
 
   // The node's item goes with the items below it, which follow it in the order.
-  void ForgetDeleted(int index) {
+  void ForgetDeleted(int index) override {
     const auto first = shown_.begin() + index;
     auto end = first + 1;
     while (end != shown_.end() && end->Level > first->Level) ++end;
@@ -430,7 +416,7 @@ class TTreeViewMirror : public TMirror {
     shown_.erase(first, end);
   }
 
-  void ShowSelection() { TreeView_SelectItem(Window(), ItemOf(treeView_.Selected())); }
+  void ShowSelection() override { TreeView_SelectItem(Window(), ItemOf(treeView_.Selected())); }
 
   widgets::TTreeView& treeView_;
   std::vector<TShownNode> shown_;  // the items in the model's depth-first order

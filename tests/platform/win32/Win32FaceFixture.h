@@ -10,23 +10,15 @@
 #include "platform/widgets/Design.h"
 #include "platform/widgets/Widgets.h"
 #include "platform/win32/Win32Face.h"
+#include "support/CleanWindowLayer.h"
 
 namespace vexa::win32::testing {
 
-// The window layer as a fresh process has it, before the fixture's window is made and
-// after it is gone.
+// The window layer clean before the fixture's window is made and after it is gone.
 class TCleanWindowLayer : public ::testing::Test {
  protected:
-  TCleanWindowLayer() { Reset(); }
-  ~TCleanWindowLayer() override { Reset(); }
-
-  static void Reset() {
-    widgets::DestroyAllForms();
-    widgets::Application().ProcessMessages();
-    widgets::Application().SetUserAgent(nullptr);
-    widgets::Clipboard().SetObserver(nullptr);
-    widgets::Clipboard().Clear();
-  }
+  TCleanWindowLayer() { vexa::testing::CleanWindowLayer(); }
+  ~TCleanWindowLayer() override { vexa::testing::CleanWindowLayer(); }
 };
 
 class Win32FaceFixture : public TCleanWindowLayer {
