@@ -106,5 +106,24 @@ TEST_F(Win32KeysTest, TheEditsCommandsChangeTheModelsTextAndTheEditShowsIt) {
   }
 }
 
+TEST_F(Win32KeysTest, AMouseDragSelectsFromWhereItStarted) {
+  auto& edit = *widgets::Place<widgets::TEdit>(&form, &form, "Edit1", 0, 0, 121, 21);
+  edit.SetText("abcdef");
+  form.Show();
+  HWND shown = static_cast<HWND>(WindowOf(edit));
+  SetFocus(shown);
+  const auto at = [shown](int position) { return static_cast<LPARAM>(SendMessageW(shown, EM_POSFROMCHAR, position, 0)); };
+  const struct {
+    int From, To;
+  } drags[] = {{1, 5}, {5, 1}};
+  for (const auto& [from, to] : drags) {
+    SendMessageW(shown, WM_LBUTTONDOWN, MK_LBUTTON, at(from));
+    SendMessageW(shown, WM_MOUSEMOVE, MK_LBUTTON, at(to));
+    SendMessageW(shown, WM_LBUTTONUP, 0, at(to));
+    EXPECT_EQ(edit.Anchor(), from) << from << " to " << to;
+    EXPECT_EQ(edit.Caret(), to) << from << " to " << to;
+  }
+}
+
 }  // namespace
 }  // namespace vexa::win32::testing
