@@ -2,7 +2,8 @@
 # Saves screenshots of Vexa's windows as the Win32 face shows them, under Wine on a
 # virtual display (xvfb-run), into docs/windows/win32/ for the gallery docs/windows.md.
 # Cross-builds first (scripts/windows.sh); the pictures come as BMP files from the face's
-# screenshot test and are converted to PNG with netpbm.
+# screenshot test (the grid, length, area, align, equal sizes, about and cost settings
+# windows as they open) and the cost report's test, and are converted to PNG with netpbm.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,9 +1,11 @@
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/qt/MirrorKinds.h"
+#include "platform/widgets/Headless.h"
 #include "platform/widgets/TreeView.h"
 
 namespace vexa::qt {
@@ -12,12 +14,23 @@ namespace {
 
 // The nodes follow the model one notification at a time: a node added, deleted (with
 // the nodes below it) or renamed. The items are kept in the model's depth-first order,
-// so a node's overall index finds its item; nothing recurses.
-class TTreeViewMirror : public TMirror {
+// so a node's overall index finds its item; nothing recurses. A node the user makes
+// current is the driver's SelectItem.
+class TTreeViewMirror : public TMirror, public widgets::TTreeFollower {
  public:
   TTreeViewMirror(widgets::TTreeView& treeView, QWidget* parent)
       : TMirror(treeView, new QTreeWidget(parent)), treeView_(treeView) {
     Tree()->setHeaderHidden(true);
+    connect(Tree(), &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+      if (Syncing() || !current) return;
+      const auto found = std::find(shown_.begin(), shown_.end(), current);
+      if (found == shown_.end()) return;
+      const int index = static_cast<int>(found - shown_.begin());
+      const widgets::TTreeNode* selected = treeView_.Selected();
+      if (selected && selected->AbsoluteIndex() == index) return;
+      widgets::TTreeView& tree = treeView_;
+      HandOver([&tree, index] { widgets::SelectItem(tree, index); }, [this] { ShowSelection(); });
+    });
   }
 
  protected:
@@ -39,41 +52,20 @@ class TTreeViewMirror : public TMirror {
       shown_.push_back(item);
     }
     Tree()->expandAll();
+    ShowSelection();
   }
 
-  void SyncChange(const widgets::TChangeNote& note) override {
-    if (note.What != widgets::TChange::Items) return;
-    if (!InStep(note)) {
-      SyncState();  // cleared, or out of step: shown again whole
-      return;
-    }
-    switch (note.How) {
-      case widgets::TStringsChange::Inserted: ShowAdded(note.Index); break;
-      case widgets::TStringsChange::Deleted: ForgetDeleted(note.Index); break;
-      default: ShowRenamed(note.Index);
-    }
-  }
+  void SyncChange(const widgets::TChangeNote& note) override { widgets::FollowTreeChange(treeView_, note, *this); }
 
   bool WidgetUsesKey(const QKeyEvent&) const override { return true; }
 
  private:
+  int ShownCount() const override { return static_cast<int>(shown_.size()); }
+  void ShowWhole() override { SyncState(); }
   QTreeWidget* Tree() const { return static_cast<QTreeWidget*>(Widget()); }
   static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
 
-  // Whether the items are the nodes as they were before this one change, so that the
-  // change can be shown by itself.
-  bool InStep(const widgets::TChangeNote& note) const {
-    const int nodes = treeView_.Items().Count();
-    const int shown = static_cast<int>(shown_.size());
-    switch (note.How) {
-      case widgets::TStringsChange::Inserted: return note.Index >= 0 && note.Index < nodes && shown + 1 == nodes;
-      case widgets::TStringsChange::Deleted: return note.Index >= 0 && note.Index < shown && shown > nodes;
-      case widgets::TStringsChange::Replaced: return note.Index >= 0 && note.Index < nodes && shown == nodes;
-      default: return false;
-    }
-  }
-
-  void ShowAdded(int index) {
+  void ShowAdded(int index) override {
     const widgets::TTreeNode& node = *treeView_.Items().Item(index);
     auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(node.Text())});
     if (const widgets::TTreeNode* parent = node.Parent()) {
@@ -86,12 +78,12 @@ class TTreeViewMirror : public TMirror {
     shown_.insert(shown_.begin() + index, item);
   }
 
-  void ShowRenamed(int index) {
+  void ShowRenamed(int index) override {
     shown_[Index(index)]->setText(0, QString::fromStdString(treeView_.Items().Item(index)->Text()));
   }
 
   // The node's item goes with the items below it, which follow it in the order.
-  void ForgetDeleted(int index) {
+  void ForgetDeleted(int index) override {
     QTreeWidgetItem* item = shown_[Index(index)];
     auto end = shown_.begin() + index + 1;
     while (end != shown_.end() && IsBelow(*end, item)) ++end;
@@ -104,6 +96,14 @@ class TTreeViewMirror : public TMirror {
       if (p == ancestor) return true;
     }
     return false;
+  }
+
+  void ShowSelection() override {
+    const widgets::TTreeNode* selected = treeView_.Selected();
+    const std::size_t index = selected ? Index(selected->AbsoluteIndex()) : shown_.size();
+    QTreeWidgetItem* item = index < shown_.size() ? shown_[index] : nullptr;
+    Tree()->setCurrentItem(item);
+    if (!item) Tree()->clearSelection();
   }
 
   widgets::TTreeView& treeView_;

@@ -22,7 +22,9 @@ class TApplication {
   // due at the current time (re-armed an interval from now), then tells the observer.
   void ProcessMessages();
   // Called at the end of every ProcessMessages (the command-line host shows progress).
+  // A face pumps its toolkit's messages there.
   void SetOnProcessMessages(std::function<void()> observer) { onProcessMessages_ = std::move(observer); }
+  const std::function<void()>& OnProcessMessages() const { return onProcessMessages_; }
 
   // Milliseconds on the virtual clock.
   std::int64_t Now() const { return now_; }

@@ -11,6 +11,7 @@
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/TreeView.h"
 
 namespace vexa::widgets {
 
@@ -122,6 +123,8 @@ void SelectItem(TComboBox& comboBox, int index) { PickRow(comboBox, index); }
 void SelectItem(TListBox& listBox, int index) { PickRow(listBox, index); }
 
 void SelectItem(TListView& listView, int row) { PickRow(listView, row); }
+
+void SelectItem(TTreeView& treeView, int index) { PickRow(treeView, index); }
 
 void SelectTab(TPageControl& pageControl, int index) {
   Prepare(pageControl);

@@ -24,6 +24,7 @@ class TListBox;
 class TListView;
 class TMenuItem;
 class TPageControl;
+class TTreeView;
 class TWinControl;
 
 // The component named `name` among those `root` owns, then among the components they own
@@ -57,6 +58,9 @@ void ClickMenuItem(TMenuItem& item);
 void SelectItem(TComboBox& comboBox, int index);
 void SelectItem(TListBox& listBox, int index);
 void SelectItem(TListView& listView, int row);
+// Clicks the node at overall index `index` of a tree view: focus, the node selected
+// (OnChange when it moved), OnClick.
+void SelectItem(TTreeView& treeView, int index);
 // Clicks the tab of page `index`; OnChange fires when another page becomes active.
 void SelectTab(TPageControl& pageControl, int index);
 // Clicks the check box of item `index` when its state differs from `checked` (OnClickCheck);

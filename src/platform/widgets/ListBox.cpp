@@ -72,7 +72,7 @@ void TCheckListBox::DefaultKeyHandling(char16_t key) {
 }
 
 void TCheckListBox::ItemsChanged(TStringsChange change, int index) {
-  TListBox::ItemsChanged(change, index);
+  // The states follow first: an observer told of a new item reads its check.
   switch (change) {
     case TStringsChange::Inserted:
       states_.insert(states_.begin() + index, TItemState{});
@@ -86,6 +86,7 @@ void TCheckListBox::ItemsChanged(TStringsChange change, int index) {
     case TStringsChange::Replaced:
       break;
   }
+  TListBox::ItemsChanged(change, index);
 }
 
 TCheckListBox::TItemState& TCheckListBox::State(int index) {

@@ -9,11 +9,11 @@ namespace {
 // The sunken edge around a list, on each side.
 constexpr int kListEdge = 2;
 
+}  // namespace
+
 bool IsNavigationKey(TKey key) {
   return key == VK_UP || key == VK_DOWN || key == VK_HOME || key == VK_END || key == VK_PRIOR || key == VK_NEXT;
 }
-
-}  // namespace
 
 std::optional<int> NavigatedIndex(TKey key, int current, int count, int pageRows) {
   if (count <= 0 || !IsNavigationKey(key)) return std::nullopt;

@@ -10,6 +10,9 @@
 
 namespace vexa::widgets {
 
+// Up, Down, Home, End, PageUp, PageDown: the keys a list moves its selection with.
+bool IsNavigationKey(TKey key);
+
 // The index the key moves the selection to; nullopt when the key moves nothing (not a
 // navigation key, or an empty list). `pageRows` is how many rows the list shows at once.
 std::optional<int> NavigatedIndex(TKey key, int current, int count, int pageRows);

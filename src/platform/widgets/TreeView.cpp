@@ -62,14 +62,23 @@ void TTreeNodes::Delete(TTreeNode* node) {
   while (end != nodes_.end() && (*end)->Level() > level) ++end;
   std::vector<TTreeNode*>& siblings = node->parent_ ? node->parent_->children_ : topLevel_;
   std::erase(siblings, node);
+  // The observers hear of the nodes going, then of the selection lost with them; they
+  // never see a selected node that is gone.
+  const bool selectionLost =
+      std::any_of(first, end, [this](const auto& gone) { return gone.get() == treeView_->selected_; });
+  if (selectionLost) treeView_->selected_ = nullptr;
   nodes_.erase(first, end);
   Notify(TStringsChange::Deleted, index);
+  if (selectionLost) NotifyChange(*treeView_, {TChange::ItemIndex});
 }
 
 void TTreeNodes::Clear() {
   topLevel_.clear();
+  const bool selectionLost = treeView_->selected_ != nullptr;
+  treeView_->selected_ = nullptr;
   nodes_.clear();
   Notify(TStringsChange::Cleared, -1);
+  if (selectionLost) NotifyChange(*treeView_, {TChange::ItemIndex});
 }
 
 TTreeNode* TTreeNodes::Item(int index) const {
@@ -91,6 +100,51 @@ void TTreeNodes::Notify(TStringsChange how, int index) {
 TTreeView::TTreeView(TComponent* owner) : TWinControl(owner) {
   SetBounds(0, 0, 121, 97);
   SetTabStop(true);
+}
+
+void TTreeView::SetSelected(TTreeNode* node) {
+  if (node == selected_ || (node && items_.IndexOf(node) < 0)) return;
+  selected_ = node;
+  NotifyChange(*this, {TChange::ItemIndex});
+  if (OnChange) OnChange(this);
+}
+
+void TTreeView::UserSelect(int index) {
+  SetSelected(items_.Item(index));
+  Click();
+}
+
+namespace {
+
+// Whether a follower that showed the nodes as they were before the change `note`
+// (`shown` of them; the tree has `nodes` now) can show it by itself.
+bool ShowsChangeAlone(const TChangeNote& note, int shown, int nodes) {
+  switch (note.How) {
+    case TStringsChange::Inserted: return note.Index >= 0 && note.Index < nodes && shown + 1 == nodes;
+    case TStringsChange::Deleted: return note.Index >= 0 && note.Index < shown && shown > nodes;
+    case TStringsChange::Replaced: return note.Index >= 0 && note.Index < nodes && shown == nodes;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void FollowTreeChange(const TTreeView& tree, const TChangeNote& note, TTreeFollower& follower) {
+  if (note.What == TChange::ItemIndex) {
+    follower.ShowSelection();
+    return;
+  }
+  if (note.What != TChange::Items) return;
+  if (!ShowsChangeAlone(note, follower.ShownCount(), tree.Items().Count())) {
+    follower.ShowWhole();
+    return;
+  }
+  switch (note.How) {
+    case TStringsChange::Inserted: follower.ShowAdded(note.Index); break;
+    case TStringsChange::Deleted: follower.ForgetDeleted(note.Index); break;
+    default: follower.ShowRenamed(note.Index);
+  }
+  follower.ShowSelection();  // a selected node deleted: the selection where the model has it
 }
 
 }  // namespace vexa::widgets

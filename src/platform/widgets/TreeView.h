@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/widgets/Changes.h"
 #include "platform/widgets/Strings.h"
 #include "platform/widgets/WinControl.h"
 
@@ -68,6 +69,7 @@ class TTreeNodes {
 
  private:
   friend class TTreeNode;
+  friend class TTreeView;
   int IndexOf(const TTreeNode* node) const;
   void Notify(TStringsChange how, int index);
 
@@ -87,8 +89,44 @@ class TTreeView : public TWinControl {
   const TTreeNodes& Items() const { return items_; }
   bool TakesFocusOnClick() const override { return true; }
 
+  // The selected node; null when none (also once it, or a node above it, is deleted).
+  TTreeNode* Selected() const { return selected_; }
+  // Selects `node` (null: none; a node of another tree is left alone), then OnChange
+  // when the selection moved.
+  void SetSelected(TTreeNode* node);
+  // The user clicked the node at overall index `index`: it is selected, then OnClick.
+  // Throws EListError when out of range.
+  void UserSelect(int index);
+
+  TNotifyEvent OnChange;
+
  private:
+  friend class TTreeNodes;
   TTreeNodes items_{*this};
+  TTreeNode* selected_ = nullptr;
 };
+
+// A face's items of a tree view, kept in the model's depth-first order and brought up
+// to date one change at a time (FollowTreeChange).
+class TTreeFollower {
+ public:
+  virtual ~TTreeFollower() = default;
+  // How many items the face shows.
+  virtual int ShownCount() const = 0;
+  // Every node again, and the selection.
+  virtual void ShowWhole() = 0;
+  // The node at overall index `index` is new; its earlier siblings and its parent are
+  // shown already.
+  virtual void ShowAdded(int index) = 0;
+  // The item at `index` goes, with the items below it (which follow it in the order).
+  virtual void ForgetDeleted(int index) = 0;
+  virtual void ShowRenamed(int index) = 0;
+  virtual void ShowSelection() = 0;
+};
+
+// Shows the change `note` of `tree` (a node added, deleted or renamed; the selection
+// moved) through `follower` by itself, or the whole tree again after a clear or when
+// the follower is out of step.
+void FollowTreeChange(const TTreeView& tree, const TChangeNote& note, TTreeFollower& follower);
 
 }  // namespace vexa::widgets

@@ -31,9 +31,15 @@ class TButtonLikeMirror : public TMirror {
  protected:
   void SyncState() override { SetWindowTextW(Window(), CaptionText(Control().Caption()).c_str()); }
   bool WindowUsesKey(WPARAM key) const override { return key == VK_SPACE || key == L' '; }
-  void ShowGlyph(const widgets::TBitmap& picture) {
+  // A button's glyph on the button's face; a tool bar's picture as it is, in place of the
+  // caption (a tool bar shows no captions). A button shows a picture in place of its
+  // caption (BS_BITMAP), so one with a caption keeps showing the caption.
+  void ShowGlyph(const widgets::TBitmap& picture, bool glyph = true) {
     if (glyph_) DeleteObject(glyph_);
-    glyph_ = MakeBitmap(picture);
+    glyph_ = glyph ? MakeGlyph(picture, GetSysColor(COLOR_BTNFACE)) : MakeBitmap(picture);
+    const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_STYLE) & ~static_cast<LONG_PTR>(BS_BITMAP);
+    const bool pictureOnly = glyph_ && (!glyph || Control().Caption().empty());
+    SetWindowLongPtrW(Window(), GWL_STYLE, style | (pictureOnly ? BS_BITMAP : 0));
     SendMessageW(Window(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(glyph_));
   }
 
@@ -128,8 +134,7 @@ class TFlatButtonMirror : public TButtonLikeMirror {
       auto* bar = dynamic_cast<widgets::TToolBar*>(tool->Parent());
       const widgets::TImageList* images = bar ? bar->Images() : nullptr;
       if (images && tool->ImageIndex() >= 0 && tool->ImageIndex() < images->Count()) {
-        SetWindowLongPtrW(Window(), GWL_STYLE, GetWindowLongPtrW(Window(), GWL_STYLE) | BS_BITMAP);
-        ShowGlyph(images->Bitmap(tool->ImageIndex()));
+        ShowGlyph(images->Bitmap(tool->ImageIndex()), false);
       }
     }
   }

@@ -87,12 +87,18 @@ TFaceCore::TFaceCore(HWND owner) : instance_(ThisModule()), owner_(owner), agent
     widgets::Screen().SetWorkAreaRect({work.left, work.top, work.right, work.bottom});
   }
   ConnectClipboard();
+  processObserver_ = widgets::Application().OnProcessMessages();
+  widgets::Application().SetOnProcessMessages([this, previous = processObserver_] {
+    PumpMessages();
+    if (previous) previous();
+  });
   observing_ = std::make_unique<widgets::TChangeObserverScope>(*this);
   RearmClock();
 }
 
 TFaceCore::~TFaceCore() {
   observing_.reset();
+  widgets::Application().SetOnProcessMessages(processObserver_);
   widgets::Clipboard().SetObserver(clipboardObserver_);
   mirrors_.clear();
   if (clock_) DestroyWindow(clock_);
@@ -198,6 +204,20 @@ void TFaceCore::Build(widgets::TControl& control, HWND parent) {
     for (int i = 0; i < win->ControlCount(); ++i) Build(*win->Controls(i), mirror.ChildArea());
   }
   mirror.SyncAll();
+  LowerSiblingsUnder(control);
+}
+
+void TFaceCore::LowerSiblingsUnder(const widgets::TControl& control) {
+  const widgets::TWinControl* parent = control.Parent();
+  if (!parent) return;
+  Quietly([&] {
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+      const TMirror* sibling = MirrorOf(*parent->Controls(i));
+      if (sibling && sibling->LiesUnderSiblings()) {
+        SetWindowPos(sibling->Window(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      }
+    }
+  });
 }
 
 void TFaceCore::Forget(const widgets::TControl& control) {
@@ -215,14 +235,34 @@ void TFaceCore::Deliver(const std::function<void()>& action) {
     } catch (const widgets::EDriverError&) {
       // Something no user could do in the model (a window out of step): nothing happens.
     }
+    // The model's own pending work only: the loop that dispatched this action runs the
+    // next message.
+    settling_ = true;
     widgets::Application().ProcessMessages();
+    settling_ = false;
   } catch (...) {
+    settling_ = false;
     failure_ = std::current_exception();
   }
   RearmClock();
   // A message sent from another thread is handled inside GetMessage, which goes on
   // waiting: a posted one lets the waiting loops look again whether they are done.
   if (!waits_.empty()) PostMessageW(clock_, WM_NULL, 0, 0);
+}
+
+void TFaceCore::PumpMessages() {
+  if (pumping_ || settling_) return;
+  pumping_ = true;
+  MSG message;
+  while (!failure_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that waits
+      break;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  pumping_ = false;
 }
 
 void TFaceCore::WaitModal(widgets::TForm& form) { RunUntilDone(&form); }

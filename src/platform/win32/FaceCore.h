@@ -87,17 +87,25 @@ class TFaceCore : public widgets::TChangeObserver {
 
   void Build(widgets::TControl& control, HWND parent);
   void Forget(const widgets::TControl& control);
+  // Puts the windows of `control`'s siblings that lie under the others back under them:
+  // a window made later goes under those made before it.
+  void LowerSiblingsUnder(const widgets::TControl& control);
   void RunUntilDone(widgets::TForm* form);
   bool Done(const TWait& wait) const;
   void RearmClock();
   void ClockFired();
   void ConnectClipboard();
+  // Runs the thread's waiting messages, as a long command's ProcessMessages asks: the
+  // windows repaint and the user's clicks (a "Cancel") reach the model meanwhile.
+  void PumpMessages();
   static LRESULT CALLBACK ClockProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   HINSTANCE instance_;
   HWND owner_;
   HWND clock_ = nullptr;
   int syncing_ = 0;
+  bool pumping_ = false;
+  bool settling_ = false;  // Deliver's own ProcessMessages after a user's action
   std::unordered_map<const widgets::TComponent*, std::unique_ptr<TMirror>> mirrors_;
   std::unordered_map<HWND, TMirror*> byWindow_;
   std::vector<TWait*> waits_;
@@ -106,6 +114,7 @@ class TFaceCore : public widgets::TChangeObserver {
   TGdiTextMetrics metrics_;
   TWin32UserAgent agent_;
   std::function<void(const std::string&)> clipboardObserver_;
+  std::function<void()> processObserver_;
   std::unique_ptr<widgets::TChangeObserverScope> observing_;
   widgets::TUserAgentScope acting_;
 

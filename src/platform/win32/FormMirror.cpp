@@ -1,12 +1,15 @@
 #include "platform/widgets/Headless.h"
+#include "platform/widgets/Menus.h"
 #include "platform/widgets/Screen.h"
 #include "platform/win32/FaceCore.h"
+#include "platform/win32/MenuItems.h"
 #include "platform/win32/MirrorKinds.h"
 
 namespace vexa::win32 {
 
 namespace {
 
+// The window, with the main menu's bar above the client area when it has a main menu.
 class TFormMirror : public TMirror {
  public:
   explicit TFormMirror(widgets::TForm& form)
@@ -21,6 +24,7 @@ class TFormMirror : public TMirror {
   void SyncState() override {
     SetWindowTextW(Window(), Wide(form_.Caption()).c_str());
     ApplyStyles();
+    ShowMenuBar();
     SyncFocus();
   }
 
@@ -29,16 +33,27 @@ class TFormMirror : public TMirror {
       SyncFocus();
     } else if (note.What == widgets::TChange::Text) {
       SetWindowTextW(Window(), Wide(form_.Caption()).c_str());
+    } else if (note.What == widgets::TChange::Repaint) {
+      ShowMenuBar();
     }
   }
 
-  // The model's Left and Top are the frame's, its client size the window's client area.
+  // The model's Left and Top are the frame's, its client size the window's client area
+  // (under the menu bar).
   void SyncGeometry() override {
     RECT frame{0, 0, form_.ClientWidth(), form_.ClientHeight()};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(Window(), GWL_STYLE)), FALSE,
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(Window(), GWL_STYLE)), bar_ != nullptr,
                        static_cast<DWORD>(GetWindowLongPtrW(Window(), GWL_EXSTYLE)));
-    SetWindowPos(Window(), nullptr, form_.Left(), form_.Top(), frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int width = frame.right - frame.left;
+    int height = frame.bottom - frame.top;
+    SetWindowPos(Window(), nullptr, form_.Left(), form_.Top(), width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // A bar too long for one row wraps, and takes more of the height than reckoned.
+    RECT client{};
+    GetClientRect(Window(), &client);
+    if (bar_ && client.bottom != form_.ClientHeight()) {
+      height += form_.ClientHeight() - client.bottom;
+      SetWindowPos(Window(), nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    }
   }
 
   void SyncVisibility() override {
@@ -56,7 +71,7 @@ class TFormMirror : public TMirror {
     }
   }
 
-  bool Handle(UINT message, WPARAM wParam, LPARAM, LRESULT& result) override {
+  bool Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
     switch (message) {
       case WM_CLOSE: {
         widgets::TForm& form = form_;
@@ -73,6 +88,22 @@ class TFormMirror : public TMirror {
         }
         return false;
       }
+      case WM_COMMAND:
+        // From the menu (0) or its shortcut keys (1); a control's goes to its mirror.
+        if (lParam != 0 || HIWORD(wParam) > 1) return false;
+        Pick(LOWORD(wParam));
+        result = 0;
+        return true;
+      case WM_INITMENU:
+      case WM_INITMENUPOPUP:
+        // As the bar or one of its lists opens: the items as they are now.
+        if (const widgets::TMainMenu* menu = form_.Menu()) {
+          if (shown_.Refill(reinterpret_cast<HMENU>(wParam), *menu->Items()) && message == WM_INITMENU) {
+            DrawMenuBar(Window());
+          }
+        }
+        result = 0;
+        return true;
       case WM_ACTIVATE:
         // Coming back to the window, the user is where the model's focus is.
         if (LOWORD(wParam) != WA_INACTIVE) {
@@ -113,6 +144,29 @@ class TFormMirror : public TMirror {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   }
 
+  // The bar made again from the main menu as it is now (none without a menu); the window
+  // keeps its client size.
+  void ShowMenuBar() {
+    HMENU before = bar_;
+    bar_ = nullptr;
+    shown_ = {};
+    if (widgets::TMainMenu* menu = form_.Menu()) {
+      bar_ = CreateMenu();
+      shown_.Fill(bar_, *menu->Items());
+    }
+    if (!bar_ && !before) return;
+    ::SetMenu(Window(), bar_);
+    if (before) DestroyMenu(before);
+    SyncGeometry();
+  }
+
+  void Pick(UINT id) {
+    const widgets::TMainMenu* menu = form_.Menu();
+    if (widgets::TMenuItem* item = menu ? shown_.Picked(id, *menu->Items()) : nullptr) {
+      Deliver([item] { widgets::ClickMenuItem(*item); });
+    }
+  }
+
   void SyncFocus() {
     widgets::TWinControl* focused = form_.ActiveControl();
     TFaceCore* face = CurrentFace();
@@ -148,6 +202,8 @@ class TFormMirror : public TMirror {
 
   widgets::TForm& form_;
   std::vector<HWND> disabled_;
+  HMENU bar_ = nullptr;  // the window's: destroyed with it
+  TShownMenu shown_;
 };
 
 }  // namespace

@@ -134,7 +134,8 @@ LRESULT CALLBACK TMirror::Subclassed(HWND window, UINT message, WPARAM wParam, L
 LRESULT TMirror::Message(UINT message, WPARAM wParam, LPARAM lParam) {
   TFaceCore* face = CurrentFace();
   if (!face) return Default(message, wParam, lParam);
-  // Notifications go to the child's mirror, quiet or not: it decides.
+  // Notifications go to the child's mirror, quiet or not: it decides. Drawing is never
+  // the user's.
   switch (message) {
     case WM_COMMAND:
       if (lParam) {
@@ -157,6 +158,11 @@ LRESULT TMirror::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         if (HBRUSH brush = child->ControlColor(reinterpret_cast<HDC>(wParam))) return reinterpret_cast<LRESULT>(brush);
       }
       break;
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (TMirror* child = face->MirrorOf(item.hwndItem); child && child->DrawItem(item)) return TRUE;
+      break;
+    }
     case WM_PAINT:
       if (PaintsItself()) {
         PAINTSTRUCT paint;
@@ -260,7 +266,9 @@ std::optional<widgets::TKey> EditingKey(WPARAM key) {
     case VK_UP:
     case VK_DOWN:
     case VK_HOME:
-    case VK_END: return static_cast<widgets::TKey>(key);
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT: return static_cast<widgets::TKey>(key);
     default: return std::nullopt;
   }
 }

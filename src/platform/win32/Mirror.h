@@ -30,6 +30,9 @@ class TMirror {
   HWND Window() const { return window_; }
   // Where the windows of the controls on this one go.
   virtual HWND ChildArea() const { return window_; }
+  // Whether the window stays under its siblings' (a control the platform draws on its
+  // parent), whatever order they were made in.
+  virtual bool LiesUnderSiblings() const { return false; }
 
   void Sync(const widgets::TChangeNote& note);
   void SyncAll();
@@ -39,6 +42,8 @@ class TMirror {
   virtual LRESULT Notify(NMHDR& /*header*/) { return 0; }
   // The text colour and background of a static or button control (WM_CTLCOLOR*).
   virtual HBRUSH ControlColor(HDC context);
+  // Draws one item of an owner-drawn control (WM_DRAWITEM); false when it draws none.
+  virtual bool DrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
 
  protected:
   virtual void SyncState() {}
@@ -83,8 +88,8 @@ void UnregisterFaceClasses();
 
 // The caption as Win32 shows it ("&" marks the shortcut, as in the model).
 std::wstring CaptionText(const std::string& caption);
-// The keys that type no character but edit or move (Delete, arrows, Home, End) as the
-// model's key codes, which are Win32's; nullopt for any other key.
+// The keys that type no character but edit or move (Delete, arrows, Home, End, PageUp,
+// PageDown) as the model's key codes, which are Win32's; nullopt for any other key.
 std::optional<widgets::TKey> EditingKey(WPARAM key);
 // Shift, Ctrl and Alt as held now.
 widgets::TShiftState ShiftNow();

@@ -27,6 +27,8 @@ class TPaneMirror : public TMirror {
  protected:
   bool PaintsItself() const override { return true; }
   void SyncState() override { InvalidateRect(Window(), nullptr, TRUE); }
+  // A bevel is drawn on its parent, as a frame around the controls that have windows.
+  bool LiesUnderSiblings() const override { return dynamic_cast<widgets::TBevel*>(&Control()) != nullptr; }
 
   void Paint(HDC context) override {
     RECT area{};

@@ -5,6 +5,13 @@
 
 namespace vexa::win32 {
 
+namespace {
+
+// 0x00BBGGRR (the model's, COLORREF) as a 32-bit DIB's 0x00RRGGBB.
+std::uint32_t DibPixel(unsigned color) { return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF); }
+
+}  // namespace
+
 HBITMAP MakeBitmap(const widgets::TBitmap& picture) {
   if (picture.Empty()) return nullptr;
   BITMAPINFO info{};
@@ -20,11 +27,22 @@ HBITMAP MakeBitmap(const widgets::TBitmap& picture) {
   auto* pixels = static_cast<std::uint32_t*>(bits);
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
-      const widgets::TColor color = picture.Pixel(x, y);  // 0x00BBGGRR; the DIB wants 0x00RRGGBB
-      pixels[y * picture.Width() + x] = ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+      pixels[y * picture.Width() + x] = DibPixel(static_cast<unsigned>(picture.Pixel(x, y)));
     }
   }
   return made;
+}
+
+HBITMAP MakeGlyph(const widgets::TBitmap& picture, COLORREF face) {
+  if (picture.Empty()) return nullptr;
+  widgets::TBitmap glyph = picture;
+  const widgets::TColor transparent = picture.Pixel(0, picture.Height() - 1);
+  for (int y = 0; y < glyph.Height(); ++y) {
+    for (int x = 0; x < glyph.Width(); ++x) {
+      if (glyph.Pixel(x, y) == transparent) glyph.SetPixel(x, y, static_cast<widgets::TColor>(face));
+    }
+  }
+  return MakeBitmap(glyph);
 }
 
 HIMAGELIST MakeImageList(const widgets::TImageList* images) {

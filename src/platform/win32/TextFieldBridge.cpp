@@ -1,11 +1,14 @@
 #include "platform/win32/TextFieldBridge.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/widgets/Headless.h"
 #include "platform/widgets/WinControl.h"
 #include "platform/win32/FaceCore.h"
 #include "platform/win32/Mirror.h"
+// After the layer's headers (see Win32.h).
+#include <windowsx.h>
 
 namespace vexa::win32 {
 
@@ -41,11 +44,17 @@ void TTextFieldBridge::SelectionMoved() {
   if (WindowText(edit_) != Wide(control_.Text())) return;  // a text the model has not decided on
   DWORD start = 0, end = 0;
   SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  int anchor = static_cast<int>(start), caret = static_cast<int>(end);
+  // The edit tells the selection's ends in order; its caret, where a leftward drag left
+  // it, says which end the user moved.
+  POINT caretAt{};
+  if (start != end && GetFocus() == edit_ && GetCaretPos(&caretAt)) {
+    const LRESULT startAt = SendMessageW(edit_, EM_POSFROMCHAR, start, 0);
+    if (startAt != -1 && GET_X_LPARAM(startAt) == caretAt.x) std::swap(anchor, caret);
+  }
   const TSelection model = selection_();
-  const int low = std::min(model.Anchor, model.Caret), high = std::max(model.Anchor, model.Caret);
-  if (low == static_cast<int>(start) && high == static_cast<int>(end)) return;
+  if (model.Anchor == anchor && model.Caret == caret) return;
   widgets::TWinControl& control = control_;
-  const int anchor = static_cast<int>(start), caret = static_cast<int>(end);
   Deliver([&control, anchor, caret] { widgets::SelectText(control, anchor, caret); });
 }
 
@@ -78,12 +87,28 @@ LRESULT TTextFieldBridge::Message(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_PASTE:
-      // As Ctrl+V: the model pastes from its clipboard (the system's, through the face).
-      Deliver([&control] {
+    case WM_CUT:
+    case WM_COPY: {
+      // As Ctrl+V, Ctrl+X, Ctrl+C (the edit's own menu sends these too): the model pastes
+      // and copies through its clipboard (the system's, through the face).
+      const char16_t shortcut = message == WM_PASTE ? 0x16 : message == WM_CUT ? 0x18 : 0x03;
+      Deliver([&control, shortcut] {
         widgets::Focus(control);
-        if (widgets::TForm* form = widgets::GetParentForm(control)) widgets::PressKey(*form, 0x16);
+        if (widgets::TForm* form = widgets::GetParentForm(control)) widgets::PressKey(*form, shortcut);
       });
       return 0;
+    }
+    case WM_CLEAR:
+      // As Delete: the selected text goes.
+      Deliver([&control] {
+        widgets::Focus(control);
+        if (widgets::TForm* form = widgets::GetParentForm(control)) widgets::PressKeyDown(*form, VK_DELETE);
+      });
+      return 0;
+    case WM_UNDO:
+    case EM_UNDO:
+      // The model keeps no undo: the edit's own would show a text the model has not.
+      return FALSE;
     case WM_SETFOCUS:
       if (widgets::TForm* form = widgets::GetParentForm(control); form && form->ActiveControl() != &control) {
         Deliver([&control] { widgets::Focus(control); });

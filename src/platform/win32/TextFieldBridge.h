@@ -1,7 +1,7 @@
 // TTextFieldBridge: an EDIT window showing a model text field (an edit, or the text of an
 // editable combo box). The model edits: typed characters, editing keys and the messages
-// that replace or select text (EM_REPLACESEL, EM_SETSEL, WM_PASTE: a program driving the
-// windows sends them) go to the model, and
+// that replace or select text (EM_REPLACESEL, EM_SETSEL, WM_PASTE, WM_CUT, WM_CLEAR: a
+// program driving the windows, or the edit's own menu, sends them) go to the model, and
 // the edit shows the text, caret and selection the model then has. The mouse is the
 // edit's: a click places the caret, a drag or a double-click selects, and that selection
 // goes to the model (SelectText), so what is typed next replaces what the user sees.

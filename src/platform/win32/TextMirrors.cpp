@@ -4,6 +4,7 @@
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/Headless.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ListNavigation.h"
 #include "platform/win32/FaceCore.h"
 #include "platform/win32/MirrorKinds.h"
 #include "platform/win32/TextFieldBridge.h"
@@ -110,17 +111,9 @@ class TComboBoxMirror : public TMirror {
     return true;
   }
 
-  bool WindowUsesKey(WPARAM key) const override {
-    switch (key) {
-      case VK_UP:
-      case VK_DOWN:
-      case VK_HOME:
-      case VK_END:
-        return true;
-      default:
-        return false;
-    }
-  }
+  // The model steps through the items with the navigation keys; the box would step
+  // again. It opens its list itself (F4, Alt with an arrow).
+  bool WindowUsesKey(WPARAM key) const override { return !widgets::IsNavigationKey(static_cast<widgets::TKey>(key)); }
 
  private:
   void ShowItems() {

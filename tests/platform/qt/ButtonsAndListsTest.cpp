@@ -106,5 +106,24 @@ TEST_F(ButtonsAndListsTest, ATreeFollowsNodesAddedDeletedAndRenamedAfterItIsShow
   EXPECT_EQ(shown.topLevelItem(0)->text(0), "Again");
 }
 
+TEST_F(ButtonsAndListsTest, ATreesSelectionIsTheModelsBothWays) {
+  auto& tree = *widgets::Place<widgets::TTreeView>(&form, &form, "TreeView1", 0, 0, 200, 150);
+  widgets::TTreeNode* windows = tree.Items().Add(nullptr, "Windows");
+  widgets::TTreeNode* grid = tree.Items().AddChild(windows, "TGridFm");
+  std::vector<std::string> events;
+  tree.OnChange = [&](widgets::TObject*) { events.push_back("change " + tree.Selected()->Text()); };
+  tree.OnClick = [&](widgets::TObject*) { events.push_back("click " + tree.Selected()->Text()); };
+  ShowActive(form);
+  QTreeWidget& shown = WidgetOf<QTreeWidget>(tree);
+  QTreeWidgetItem* gridItem = shown.topLevelItem(0)->child(0);
+  QTest::mouseClick(shown.viewport(), Qt::LeftButton, {}, shown.visualItemRect(gridItem).center());
+  EXPECT_EQ(tree.Selected(), grid);
+  EXPECT_EQ(events, (std::vector<std::string>{"change TGridFm", "click TGridFm"}));
+  tree.SetSelected(windows);
+  EXPECT_EQ(shown.currentItem(), shown.topLevelItem(0));
+  tree.Items().Delete(windows);
+  EXPECT_EQ(shown.currentItem(), nullptr);
+}
+
 }  // namespace
 }  // namespace vexa::qt::testing

@@ -13,6 +13,7 @@
 #include "platform/qt/QtFace.h"
 #include "platform/widgets/Design.h"
 #include "platform/widgets/Widgets.h"
+#include "support/CleanWindowLayer.h"
 
 namespace vexa::qt::testing {
 
@@ -30,11 +31,7 @@ class QtFaceTest : public ::testing::Test {
   }
 
   static void Reset() {
-    widgets::DestroyAllForms();
-    widgets::Application().ProcessMessages();
-    widgets::Application().SetUserAgent(nullptr);
-    widgets::Clipboard().SetObserver(nullptr);
-    widgets::Clipboard().Clear();
+    vexa::testing::CleanWindowLayer();
     widgets::Screen().SetSize(1920, 1080);
     widgets::Screen().SetWorkAreaRect({0, 0, 1920, 1040});
   }

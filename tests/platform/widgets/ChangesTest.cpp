@@ -168,6 +168,38 @@ TEST_F(ChangesTest, DeletingTheSelectedItemReportsTheListThenTheLostSelection) {
             (Lines{"ecUnits items deleted 1", "ecUnits itemindex", "ecUnits text"}));
 }
 
+TEST_F(ChangesTest, DeletingTheSelectedNodeReportsTheTreeThenTheLostSelection) {
+  tree->SetSelected(windows->Item(1));
+  EXPECT_EQ(Heard([&] { tree->Items().Delete(windows); }), (Lines{"tvWindows items deleted 0", "tvWindows itemindex"}));
+  tree->SetSelected(messages);
+  EXPECT_EQ(Heard([&] { tree->Items().Clear(); }), (Lines{"tvWindows items cleared -1", "tvWindows itemindex"}));
+}
+
+// An observer that reads a check list's item as it hears of it, as a face shows it.
+class TCheckReader : public TChangeObserver {
+ public:
+  void Changed(TComponent& component, const TChangeNote& note) override {
+    auto* list = dynamic_cast<TCheckListBox*>(&component);
+    if (!list || note.What != TChange::Items || note.Index < 0) return;
+    if (note.How == TStringsChange::Deleted) {
+      for (int i = 0; i < list->Items().Count(); ++i) read.push_back(list->Checked(i));
+    } else {
+      read.push_back(list->Checked(note.Index));
+    }
+  }
+  std::vector<bool> read;
+};
+
+TEST_F(ChangesTest, ACheckListsStatesFollowItsItemsBeforeObserversHear) {
+  checks->SetChecked(0, true);
+  TCheckReader reader;
+  TChangeObserverScope scope(reader);
+  checks->Items().Add("b");        // new: unchecked
+  checks->Items().Insert(0, "z");  // new: unchecked
+  checks->Items().Delete(0);       // left: a (checked), b
+  EXPECT_EQ(reader.read, (std::vector<bool>{false, false, true, false}));
+}
+
 TEST_F(ChangesTest, ADestroyedControlSaysSoAndAnEndedScopeHearsNothing) {
   TRecorder recorder;
   {

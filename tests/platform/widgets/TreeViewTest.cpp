@@ -67,5 +67,46 @@ TEST(TreeView, AVeryDeepTreeIsWalkedAndFreedWithoutRecursion) {
   EXPECT_EQ(node->AbsoluteIndex(), 1999);
 }
 
+TEST(TreeView, TheSelectionMovesOnceAndIsLostWithItsNode) {
+  TTreeView tree(nullptr);
+  TTreeNodes& nodes = tree.Items();
+  TTreeNode* a = nodes.Add(nullptr, "A");
+  TTreeNode* a1 = nodes.AddChild(a, "A1");
+  TTreeNode* b = nodes.Add(nullptr, "B");
+  int changes = 0;
+  tree.OnChange = [&](TObject*) { ++changes; };
+  EXPECT_EQ(tree.Selected(), nullptr);
+  tree.SetSelected(a1);
+  tree.SetSelected(a1);
+  EXPECT_EQ(tree.Selected(), a1);
+  EXPECT_EQ(changes, 1);
+  TTreeView other(nullptr);
+  tree.SetSelected(other.Items().Add(nullptr, "elsewhere"));  // not this tree's: left alone
+  EXPECT_EQ(tree.Selected(), a1);
+  nodes.Delete(b);
+  EXPECT_EQ(tree.Selected(), a1);
+  nodes.Delete(a);  // with A1 below it
+  EXPECT_EQ(tree.Selected(), nullptr);
+  tree.SetSelected(nodes.Add(nullptr, "C"));
+  nodes.Clear();
+  EXPECT_EQ(tree.Selected(), nullptr);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(TreeView, TheUsersPickSelectsThenClicks) {
+  TForm& form = *new TForm(nullptr);
+  auto& tree = *Place<TTreeView>(form, "TreeView1");
+  tree.Items().AddChild(tree.Items().Add(nullptr, "A"), "A1");
+  std::vector<std::string> events;
+  tree.OnChange = [&](TObject*) { events.push_back("change " + tree.Selected()->Text()); };
+  tree.OnClick = [&](TObject*) { events.push_back("click " + tree.Selected()->Text()); };
+  SelectItem(tree, 1);
+  SelectItem(tree, 1);  // the same node again: clicked, not changed
+  EXPECT_EQ(events, (std::vector<std::string>{"change A1", "click A1", "click A1"}));
+  EXPECT_EQ(form.ActiveControl(), &tree);
+  EXPECT_THROW(SelectItem(tree, 2), EDriverError);
+  delete &form;
+}
+
 }  // namespace
 }  // namespace vexa::widgets::testing

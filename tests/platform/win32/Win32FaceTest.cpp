@@ -8,10 +8,15 @@
 #include <thread>
 
 #include "platform/widgets/Buttons.h"
+#include "tools/about/VexaConfig.h"
+#include "tools/arrange/AlignForm.h"
+#include "tools/arrange/SetSizeForm.h"
+#include "tools/cost/CostConfigForm.h"
 #include "tools/cost/CostForm.h"
 #include "tools/generate/GeneratorTestSupport.h"
 #include "tools/generate/GridForm.h"
 #include "tools/measure/LengthForm.h"
+#include "tools/measure/ScaleForm.h"
 #include "ui/VexaNumericEdit.h"
 // Last: the Windows headers make macros of names the layer uses.
 #include "platform/win32/Win32User.h"
@@ -81,9 +86,9 @@ TEST_F(Win32GridTest, ClosingByTheTitleBarCancels) {
 }
 
 // The windows shown as Win32 windows, each at its designed client size. With
-// VEXA_WIN32_SCREENSHOTS set, the grid and length windows go to that folder as
-// <ClassName>.bmp for the gallery (the cost report's picture, with lines, comes from the
-// cost report's test).
+// VEXA_WIN32_SCREENSHOTS set, the windows marked for the gallery go to that folder as
+// <ClassName>.bmp (the cost report's picture, with lines, comes from the cost report's
+// test).
 TEST(Win32FaceScreenshots, EachWindowIsSavedAtItsDesignedClientSize) {
   vexa::testing::TempSettingsRoot root;
   TranslateForm::LoadCaptions();
@@ -94,7 +99,12 @@ TEST(Win32FaceScreenshots, EachWindowIsSavedAtItsDesignedClientSize) {
     bool ForGallery;
   } windows[] = {{new GridForm::TGridFm(nullptr), true},
                  {new LengthForm::TeLengthFm(nullptr), true},
-                 {new CostForm::TeCostFm(nullptr), false}};
+                 {new CostForm::TeCostFm(nullptr), false},
+                 {new ScaleForm::TScaleFm(nullptr), true},
+                 {new AlignForm::TAlignFm(nullptr), true},
+                 {new SetSizeForm::TSetSizeFm(nullptr), true},
+                 {new VexaConfig::TConfFm(nullptr), true},
+                 {new CostConfigForm::TCostConfigFm(nullptr), true}};
   for (const auto& [window, forGallery] : windows) {
     window->Show();
     const std::filesystem::path into = gallery && forGallery ? gallery : ::testing::TempDir();

@@ -199,6 +199,106 @@ std::string ColumnCaption(HWND listView, int column) {
   return Narrow(buffer.data());
 }
 
+void ClickListItem(HWND listBox, int index, int x) {
+  RECT row{};
+  SendMessageW(listBox, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&row));
+  const LPARAM at = MAKELPARAM(row.left + x, (row.top + row.bottom) / 2);
+  SendMessageW(listBox, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(listBox, WM_LBUTTONUP, 0, at);
+}
+
+std::string ListItemText(HWND listBox, int index) {
+  const auto length = SendMessageW(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == LB_ERR) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  SendMessageW(listBox, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return Narrow(text);
+}
+
+namespace {
+
+// The next item after `item` in depth-first order (null: the first), with its level.
+HTREEITEM NextTreeItem(HWND tree, HTREEITEM item, int& level) {
+  auto next = [tree](HTREEITEM from, UINT how) {
+    return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(from)));
+  };
+  if (!item) return next(nullptr, TVGN_ROOT);
+  if (HTREEITEM child = next(item, TVGN_CHILD)) {
+    ++level;
+    return child;
+  }
+  for (; item; item = next(item, TVGN_PARENT), --level) {
+    if (HTREEITEM sibling = next(item, TVGN_NEXT)) return sibling;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> TreeItems(HWND treeView) {
+  std::vector<std::string> items;
+  const auto selected = reinterpret_cast<HTREEITEM>(SendMessageW(treeView, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  int level = 0;
+  for (HTREEITEM item = NextTreeItem(treeView, nullptr, level); item; item = NextTreeItem(treeView, item, level)) {
+    wchar_t text[256] = {};
+    TVITEMW asked{};
+    asked.mask = TVIF_TEXT;
+    asked.hItem = item;
+    asked.pszText = text;
+    asked.cchTextMax = 255;
+    SendMessageW(treeView, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&asked));
+    items.push_back(std::string(static_cast<std::size_t>(2 * level), ' ') + (item == selected ? "> " : "") +
+                    Narrow(text));
+  }
+  return items;
+}
+
+HTREEITEM TreeItemAt(HWND treeView, int position) {
+  int level = 0;
+  HTREEITEM item = NextTreeItem(treeView, nullptr, level);
+  for (int i = 0; item && i < position; ++i) item = NextTreeItem(treeView, item, level);
+  return item;
+}
+
+void SelectTreeItem(HWND treeView, int position) {
+  SendMessageW(treeView, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(TreeItemAt(treeView, position)));
+}
+
+std::vector<std::string> MenuEntries(HMENU menu) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t caption[256] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+    info.dwTypeData = caption;
+    info.cch = 255;
+    GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
+    if (info.fType & MFT_SEPARATOR) {  // drawn alike, grayed or not
+      entries.push_back("-");
+      continue;
+    }
+    std::string entry = Narrow(caption);
+    if (info.fState & MFS_GRAYED) entry += " (grayed)";
+    if (info.fState & MFS_CHECKED) entry += " (checked)";
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+HMENU OpenMenu(HWND window, int position) {
+  SendMessageW(window, WM_INITMENU, reinterpret_cast<WPARAM>(GetMenu(window)), 0);
+  HMENU list = GetSubMenu(GetMenu(window), position);
+  if (list) SendMessageW(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(list), MAKELPARAM(position, FALSE));
+  return list;
+}
+
+void PickMenuEntry(HWND window, HMENU menu, int position) {
+  const UINT id = GetMenuItemID(menu, position);
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
 void Close(HWND window) { SendMessageW(window, WM_CLOSE, 0, 0); }
 
 }  // namespace vexa::win32::testing

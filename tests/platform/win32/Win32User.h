@@ -10,9 +10,11 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace vexa::win32::testing {
 
@@ -63,6 +65,25 @@ std::string CellText(HWND listView, int row, int column);
 int ColumnCount(HWND listView);
 // The caption of a list view's column as its header shows it.
 std::string ColumnCaption(HWND listView, int column);
+// Clicks item `index` of a list box `x` pixels from its left (WM_LBUTTONDOWN, WM_LBUTTONUP).
+void ClickListItem(HWND listBox, int index, int x);
+// The text of item `index` of a list box as it keeps it (LB_GETTEXT).
+std::string ListItemText(HWND listBox, int index);
+// The items of a tree view in its depth-first order, each its text after two spaces per
+// level below the top; "> " before the selected one's.
+std::vector<std::string> TreeItems(HWND treeView);
+// The item at `position` in that order, or null.
+HTREEITEM TreeItemAt(HWND treeView, int position);
+// Selects that item as a click on it does (TVM_SELECTITEM: the tree tells its parent).
+void SelectTreeItem(HWND treeView, int position);
+// The entries of a menu or a menu bar as it shows them: the caption, "-" for a separator,
+// with " (grayed)" and " (checked)" after it as it draws them.
+std::vector<std::string> MenuEntries(HMENU menu);
+// Opens the window's menu bar and then the list of its entry at `position` (WM_INITMENU,
+// WM_INITMENUPOPUP), as a click on the bar does before the list shows; the list, or null.
+HMENU OpenMenu(HWND window, int position);
+// Picks the entry at `position` of a menu of the window (WM_COMMAND with its identifier).
+void PickMenuEntry(HWND window, HMENU menu, int position);
 // Closes the window by its title bar (WM_CLOSE).
 void Close(HWND window);
 
