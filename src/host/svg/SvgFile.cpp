@@ -93,7 +93,8 @@ std::unique_ptr<TSvgFile::TState> StateFrom(XmlDocument xml, const XmlResult& lo
                                             SvgUse use, SvgResult& result) {
   result = FromXml(loaded);
   if (!result) return nullptr;
-  std::optional<SvgReadResult> read = ReadSvg(xml, filePath, result);
+  const ElementRecords records = use == SvgUse::ReadOnly ? ElementRecords::WithIds : ElementRecords::Every;
+  std::optional<SvgReadResult> read = ReadSvg(xml, filePath, result, records);
   if (!read) return nullptr;
   return std::make_unique<TSvgFile::TState>(std::move(xml), std::move(*read), use);
 }

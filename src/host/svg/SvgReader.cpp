@@ -21,7 +21,8 @@ std::string LeftOutWarning(std::size_t leftOut) {
 
 }  // namespace
 
-std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& filePath, SvgResult& result) {
+std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& filePath, SvgResult& result,
+                                     ElementRecords records) {
   const XmlElement root = xml.Root();
   // A root svg in no namespace is read as SVG, as renderers do: files of old editors
   // and clip-art sites leave the namespace out, or leave it to the SVG 1.1 DTD.
@@ -44,7 +45,7 @@ std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& 
   implicit.element = root.Handle();
   implicit.contentToDocument = page.rootToDocument;
 
-  SvgWalk walk(xml, read, values);
+  SvgWalk walk(xml, read, values, records);
   Frame frame;
   frame.atRoot = true;
   frame.space = page.rootToDocument;

@@ -137,6 +137,10 @@ struct SvgReadResult {
 // OverLimit when the file is past one of the limits. Elements that draw nothing, or
 // whose geometry is not finite, are not read (those that draw nothing for a refused
 // number are counted in `warning`); path data in error is read up to the error.
-std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& filePath, SvgResult& result);
+// `records` says which elements `elements` holds: every one read (saving needs them),
+// or only those with an id (enough to find items by id in a drawing never saved).
+enum class ElementRecords { Every, WithIds };
+std::optional<SvgReadResult> ReadSvg(const XmlDocument& xml, const std::string& filePath, SvgResult& result,
+                                     ElementRecords records = ElementRecords::Every);
 
 }  // namespace vexa::svg

@@ -39,8 +39,9 @@ bool IsNeverDrawn(std::string_view name) {
 
 }  // namespace
 
-SvgWalk::SvgWalk(const XmlDocument& xml, SvgReadResult& result, ElementValues values)
+SvgWalk::SvgWalk(const XmlDocument& xml, SvgReadResult& result, ElementValues values, ElementRecords records)
     : result_(result),
+      records_(records),
       values_(values),
       elements_{xml, result.ids},
       uses_(elements_, values_, budget_, [this](const Frame& frame) { Walk(frame); }),
@@ -177,8 +178,10 @@ bool SvgWalk::Keep(const XmlElement& element, std::shared_ptr<TItem> item, ReadE
     } else {
       item->SetSourceRef(handle);
     }
-    read.item = item;
-    result_.elements[element.Handle()] = std::move(read);
+    if (records_ == ElementRecords::Every || element.Attribute("", "id")) {
+      read.item = item;
+      result_.elements[element.Handle()] = std::move(read);
+    }
   }
   parent.target.Add(std::move(item));
   return true;

@@ -22,8 +22,9 @@ namespace vexa::svg {
 
 class SvgWalk {
  public:
-  // `result.ids` must be indexed already; the walk records the elements it reads there.
-  SvgWalk(const XmlDocument& xml, SvgReadResult& result, ElementValues values);
+  // `result.ids` must be indexed already; the walk records the elements it reads there,
+  // as `records` says.
+  SvgWalk(const XmlDocument& xml, SvgReadResult& result, ElementValues values, ElementRecords records);
   SvgWalk(const SvgWalk&) = delete;
   SvgWalk& operator=(const SvgWalk&) = delete;
 
@@ -54,6 +55,7 @@ class SvgWalk {
                                           ReadElement& read, bool& badNumber);
 
   SvgReadResult& result_;
+  ElementRecords records_;
   ElementValues values_;
   ElementsById elements_;
   ReadBudget budget_;

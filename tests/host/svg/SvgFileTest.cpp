@@ -254,7 +254,7 @@ TEST(SvgFile, AFileReadOnlyIsReadAlikeAndNeverWritten) {
   const TempFolder folder("read-only");
   const std::filesystem::path path = folder / "drawing.svg";
   WriteText(path, PointFile(R"svg(<rect id="r" x="10" y="10" width="20" height="10"/><g id="r"><path id="c"
-    d="M0 0 h1 v1 z M2 2 h1 v1 z"/></g><circle id="o" r="2"/>)svg"));
+    d="M0 0 h1 v1 z M2 2 h1 v1 z"/></g><circle id="o" r="2"/><ellipse rx="3" ry="1"/>)svg"));
   SvgResult savable;
   SvgResult readOnly;
   const std::unique_ptr<TSvgFile> file = TSvgFile::Load(path, savable);
@@ -272,6 +272,9 @@ TEST(SvgFile, AFileReadOnlyIsReadAlikeAndNeverWritten) {
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(read->IdOf(*group), "r");
   EXPECT_EQ(read->IdOf(*read->FindById("c")->Members()->At(0)), "");
+  const auto& items = read->Document()->Layers()[0]->Items().Items();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(read->IdOf(*items.back()), "");  // the ellipse has none
 
   read->FindById("o")->Delete();
   const SvgResult saved = read->Save(folder / "out.svg");
