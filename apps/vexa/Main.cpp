@@ -7,6 +7,7 @@
 #include "Run.h"
 #include "RunError.h"
 #include "Screenshots.h"
+#include "tools/about/LibraryFile.h"
 
 #include <unistd.h>
 
@@ -37,12 +38,21 @@ void HandRealWindowsToTheGuiProgram(char** argv) {
 }
 #endif
 
+// The library is linked into this program, which carries its version note: the about
+// window reads it from here, as there is no library file in the settings folder.
+void ReadTheVersionFromThisProgram() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) vexa::VexaConfig::SetLibraryFile(self.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
 #ifndef VEXA_WITH_QT
   HandRealWindowsToTheGuiProgram(argv);
 #endif
+  ReadTheVersionFromThisProgram();
   try {
     const std::optional<std::string> screenshots = vexa::cli::TakeScreenshotsOption(argc, argv);
     const bool gui = vexa::cli::TakeGuiOption(argc, argv);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <string>
@@ -91,12 +92,25 @@ std::string CommandsParagraph() {
   return text;
 }
 
+// Whether two names reach one file: the same file on disk, or, while either is missing,
+// the same path once "." and ".." are folded away.
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  return std::filesystem::absolute(a, error).lexically_normal() ==
+         std::filesystem::absolute(b, error).lexically_normal();
+}
+
 // A command-line-only tool writes its own file, named by -o, and never the document.
 void TakeTheToolsFile(TOptions& options) {
   if (options.InPlace) UsageError(options.CommandLineOnly + " writes no document; leave out --in-place");
   if (options.Controls) return;
   if (!options.Output) UsageError(options.CommandLineOnly + ": give -o FILE for the file it writes");
   if (options.WritesStandardOutput()) UsageError(options.CommandLineOnly + ": -o needs a file, not standard output");
+  if (!options.ReadsStandardInput() && SameFile(*options.Output, options.Document)) {
+    UsageError(options.CommandLineOnly + ": -o names the drawing " + options.Document +
+               "; give the file it writes another name");
+  }
   options.SaveAs.insert(options.SaveAs.begin(), *options.Output);
   options.Output.reset();
 }

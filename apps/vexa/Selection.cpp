@@ -34,6 +34,27 @@ std::vector<std::shared_ptr<document::TItem>> TopLevelItems(const document::TDoc
   return items;
 }
 
+// Whether one of the items is a group or compound path that holds `item` at any depth.
+bool InsideOneOf(const document::TItem& item, const std::vector<std::shared_ptr<document::TItem>>& items) {
+  for (const document::TItem* parent = item.ParentItem(); parent; parent = parent->ParentItem()) {
+    for (const auto& other : items) {
+      if (other.get() == parent) return true;
+    }
+  }
+  return false;
+}
+
+// The items without those that a selected group already holds: as in the drawing host,
+// selecting a group selects its members with it, so they are collected once.
+std::vector<std::shared_ptr<document::TItem>> WithoutHeldMembers(
+    const std::vector<std::shared_ptr<document::TItem>>& items) {
+  std::vector<std::shared_ptr<document::TItem>> kept;
+  for (const auto& item : items) {
+    if (!InsideOneOf(*item, items)) kept.push_back(item);
+  }
+  return kept;
+}
+
 }  // namespace
 
 void SelectItems(const svg::TSvgFile& file, const std::string& ids) {
@@ -59,7 +80,7 @@ void SelectItems(const svg::TSvgFile& file, const std::string& ids) {
     }
   }
   document.ClearSelection();
-  for (const auto& item : items) document.Select(item);
+  for (const auto& item : WithoutHeldMembers(items)) document.Select(item);
 }
 
 }  // namespace vexa::cli

@@ -49,6 +49,8 @@ void StoreBuiltInTexts() {
   // The cut tool's summary rows and messages (tools/cut/CutCaptions.h).
   ProcCapAI[40] = {"Cut file", "Paths", "Cut length", "Pen-up travel", "Estimated time", "min", "s",
                    "The cut file was not written"};
+  // The cost settings' messages (tools/cost/CostConfigForm.cpp).
+  ProcCapAI[41] = {"A price name cannot hold \"]\" or a line break."};
 }
 
 template <std::size_t N>

@@ -1,6 +1,7 @@
 // The version numbers of the plug-in library, read back by the about window from the
-// library file (GetFileVersion). Compiled into the two shared libraries only; on Windows
-// the version resource carries the numbers instead. The build passes the project's
+// library file (GetFileVersion). Compiled into the two shared libraries and into the
+// programs that carry the library (vexa, vexa-gui); on Windows the version resource
+// carries the numbers instead. The build passes the project's
 // version as VEXA_VERSION_MAJOR, _MINOR, _RELEASE and _BUILD.
 #include "tools/about/ElfVersionNote.h"
 

@@ -11,6 +11,15 @@ QColor QtColor(widgets::TColor color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+// The caption with each line break (CR LF, CR or LF, as a Windows label breaks) as the
+// LF that QLabel breaks at.
+QString LabelLines(const std::string& caption) {
+  QString text = CaptionText(caption);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
 class TLabelMirror : public TMirror {
  public:
   TLabelMirror(widgets::TLabel& label, QWidget* parent) : TMirror(label, new QLabel(parent)), label_(label) {}
@@ -18,7 +27,7 @@ class TLabelMirror : public TMirror {
  protected:
   void SyncState() override {
     QLabel* shown = static_cast<QLabel*>(Widget());
-    shown->setText(CaptionText(label_.Caption()));
+    shown->setText(LabelLines(label_.Caption()));
     shown->setWordWrap(label_.WordWrap());
     Qt::Alignment horizontal = Qt::AlignLeft;
     if (label_.Alignment() == widgets::taRightJustify) horizontal = Qt::AlignRight;

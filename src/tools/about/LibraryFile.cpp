@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #if defined(_WIN32)
@@ -107,6 +108,20 @@ std::string LibraryFileName() {
   const std::string loaded = LoadedFileName();
   return loaded.empty() ? BuildLibraryName() : loaded;
 }
+
+namespace {
+std::string& ProgramLibraryFile() {
+  static std::string file;
+  return file;
+}
+}  // namespace
+
+std::string InstalledLibraryFile() {
+  const std::string& program = ProgramLibraryFile();
+  return program.empty() ? "c:\\Vexa\\" + LibraryFileName() : program;
+}
+
+void SetLibraryFile(std::string path) { ProgramLibraryFile() = std::move(path); }
 
 std::optional<TFileVersion> ReadFileVersion(const std::filesystem::path& file) {
 #if defined(_WIN32)

@@ -16,6 +16,12 @@ namespace vexa::VexaConfig {
 // would have, "VexaAI" + "CS6" or "CS5" + "_Starter" + ".so" (".dll" on Windows).
 std::string LibraryFileName();
 
+// The file the about window reads the library's version from: its installed location,
+// "c:\\Vexa\\" followed by LibraryFileName(), unless a program that carries the library
+// inside it has named its own file with SetLibraryFile.
+std::string InstalledLibraryFile();
+void SetLibraryFile(std::string path);
+
 // The version of a library file: from its version resource on Windows, from its ELF
 // version note elsewhere. nullopt when the file has none or cannot be read.
 std::optional<TFileVersion> ReadFileVersion(const std::filesystem::path& file);

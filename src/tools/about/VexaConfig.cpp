@@ -74,7 +74,7 @@ void TConfFm::FormCreate(widgets::TObject* Sender) {
   Image1->SetVisible(true);
 
   std::int32_t major = 0, minor = 0, release = 0, build = 0;
-  const std::string version = GetFileVersion("c:\\Vexa\\" + LibraryFileName(), major, minor, release, build);
+  const std::string version = GetFileVersion(InstalledLibraryFile(), major, minor, release, build);
   Label1->SetCaption(ProductLine() + "\r\r" + "version: " + version);
 
   eaRegLB->SetTabWidth(80);

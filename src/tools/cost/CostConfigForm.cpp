@@ -20,6 +20,7 @@
 #include "platform/widgets/ToolBar.h"
 #include "tools/cost/CostAddForm.h"
 #include "tools/cost/CostVars.h"
+#include "platform/text/Blanks.h"
 #include "tools/cost/PriceFile.h"
 #include "platform/widgets/Design.h"
 #include "ui/ControlRows.h"
@@ -309,12 +310,24 @@ void TCostConfigFm::CalcList(widgets::TListView* Sender) {
   }
 }
 
+namespace {
+
+// The typed name as a section name can hold it; empty when there is none. A name the
+// file cannot hold is said so rather than dropped without a word.
+std::string TypedPriceName(const std::string& typed) {
+  const std::string name = PriceFile::UsableName(typed);
+  if (name.empty() && !text::TrimBlanks(typed).empty()) VexaDialogs::ShowMessage(TranslateForm::ProcCapAI[41][0]);
+  return name;
+}
+
+}  // namespace
+
 void TCostConfigFm::ToolButton4Click(widgets::TObject* Sender) {
   widgets::TListView* list = ListOf(Sender);
   const auto dialog = std::make_unique<CostAddForm::TCostAddFm>(nullptr);
   dialog->Edit2->SetKoef(UnitFactor());
   if (dialog->ShowModal() != widgets::mrOk) return;
-  const std::string name = PriceFile::UsableName(dialog->Edit1->Text());
+  const std::string name = TypedPriceName(dialog->Edit1->Text());
   if (name.empty()) return;
   AppendRow(*list, list == ecpM ? piMaterial : piService, name, locale::FloatToStr(dialog->Edit2->Value()));
   ecUnitsChange(ecUnits);
@@ -336,7 +349,7 @@ void TCostConfigFm::ToolButton6Click(widgets::TObject* Sender) {
   const std::string shown = row->SubItems().Count() > 0 ? row->SubItems()[0] : "";
   dialog->Edit2->SetValue(locale::StrToFloatDef(shown, 0));
   if (dialog->ShowModal() != widgets::mrOk) return;
-  const std::string name = PriceFile::UsableName(dialog->Edit1->Text());
+  const std::string name = TypedPriceName(dialog->Edit1->Text());
   if (name.empty()) return;
   row->SetCaption(name);
   while (row->SubItems().Count() < 2) row->SubItems().Add("0");

@@ -102,6 +102,11 @@ TEST_F(CutEndToEnd, WrongUsageAndAnUnwritableFileWriteNothing) {
       {{"cut", drawing}, 2, "vexa: cut: give -o FILE for the file it writes\n"},
       {{"cut", drawing, "-o", "-"}, 2, "vexa: cut: -o needs a file, not standard output\n"},
       {{"cut", drawing, "--in-place"}, 2, "vexa: cut writes no document; leave out --in-place\n"},
+      // The cut file would replace the drawing.
+      {{"cut", drawing, "-o", drawing}, 2,
+       "vexa: cut: -o names the drawing " + drawing + "; give the file it writes another name\n"},
+      {{"cut", drawing, "-o", folder.File("./drawing.svg")}, 2,
+       "vexa: cut: -o names the drawing " + drawing + "; give the file it writes another name\n"},
   };
   for (const TCase& c : cases) {
     const TProgramRun run = folder.Vexa(c.Arguments);
@@ -114,6 +119,7 @@ TEST_F(CutEndToEnd, WrongUsageAndAnUnwritableFileWriteNothing) {
   EXPECT_NE(run.Err.find("message: The cut file was not written: " + nowhere), std::string::npos) << run.Err;
   EXPECT_FALSE(std::filesystem::exists(nowhere));
   EXPECT_FALSE(std::filesystem::exists(job));
+  EXPECT_EQ(TVexaFolder::Read(drawing), kCutDrawing);
 }
 
 }  // namespace

@@ -229,6 +229,15 @@ TEST_F(EndToEnd, TheAboutWindowTakesTheUsersActions) {
   EXPECT_EQ(escaped.Err, "vexa: --click HelpButton: no open window has a control named HelpButton\n");
 }
 
+// The program carries the library inside it, so the about window shows the program's
+// own version, not that of a library file missing from the settings folder.
+TEST_F(EndToEnd, TheAboutWindowShowsTheProgramsVersion) {
+  const std::string drawing = folder.Write("a.svg", kSmallDrawing);
+  const TProgramRun run = folder.Vexa({"about", drawing, "--show"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+  EXPECT_NE(run.Out.find(std::string("version: ") + VEXA_VERSION + "\n"), std::string::npos) << run.Out;
+}
+
 TEST_F(EndToEnd, AnActionNoWindowCanTakeIsWrongUsage) {
   const std::string drawing = folder.Write("a.svg", kSmallDrawing);
   const TProgramRun run = folder.Vexa({"about", drawing, "--set", "NoSuchControl=12", "-o", folder.File("o.svg")});

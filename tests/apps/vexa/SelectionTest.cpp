@@ -54,6 +54,22 @@ TEST_F(SelectionTest, IdsAreSelectedInTheOrderGivenAtAnyDepth) {
   EXPECT_EQ(Selected(), std::vector<std::string>{});
 }
 
+// A selected group holds its members: a member named beside it, before or after, or a
+// repeated id, is selected once, so that nothing is measured or priced twice.
+TEST_F(SelectionTest, AMemberOfASelectedGroupIsNotSelectedAgain) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+      {"g,g1", {"g"}},
+      {"g1,g", {"g"}},
+      {"b1,g1,g,a1", {"b1", "g", "a1"}},
+      {"a1,a1", {"a1"}},
+      {"g1", {"g1"}},
+  };
+  for (const auto& [ids, selected] : cases) {
+    SelectItems(*file, ids);
+    EXPECT_EQ(Selected(), selected) << ids;
+  }
+}
+
 TEST_F(SelectionTest, UnknownIdsAreNamedAndLeaveTheSelectionAsItWas) {
   SelectItems(*file, "a1");
   const std::vector<std::pair<std::string, std::string>> cases{

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -35,6 +36,26 @@ TEST_F(ButtonsAndListsTest, SpeedButtonsOfAGroupStayDownAsTheModelSays) {
   EXPECT_TRUE(right.Down());
   EXPECT_EQ(form.ActiveControl(), nullptr);  // speed buttons never take the focus
   (void)leftButton;
+}
+
+// A caption breaks its line at a carriage return, a line feed or both, as the about
+// window's version line needs.
+TEST_F(ButtonsAndListsTest, ALabelBreaksItsLinesWhereTheCaptionDoes) {
+  auto& label = *widgets::Place<widgets::TLabel>(&form, &form, "Label1", 0, 0, 200, 60);
+  ShowActive(form);
+  const struct {
+    const char* caption;
+    const char* shown;
+  } cases[] = {
+      {"Vexa\r\rversion: 1.0.0.0", "Vexa\n\nversion: 1.0.0.0"},
+      {"one\r\ntwo", "one\ntwo"},
+      {"one\ntwo", "one\ntwo"},
+      {"&Units", "Units"},
+  };
+  for (const auto& c : cases) {
+    label.SetCaption(c.caption);
+    EXPECT_EQ(WidgetOf<QLabel>(label).text().toStdString(), c.shown) << c.caption;
+  }
 }
 
 TEST_F(ButtonsAndListsTest, ACheckListsItemsAreCheckedAndSelectedThroughTheModel) {

@@ -211,9 +211,26 @@ TEST_F(CostSettings, TheAddDialogShowsTheDesignPricePerUnit) {
 
 TEST_F(CostSettings, EmptyOrUnusableNamesCancelTheAdd) {
   RunSettings([this](TCostConfigFm& window) {
-    for (const char* name : {"", "   ", "Vinyl [3M]", "A]B"}) {
-      AnswerItem(name, "15");
+    const struct {
+      const char* name;
+      const char* message;  // empty: none
+    } cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"Vinyl [3M]", "A price name cannot hold \"]\" or a line break."},
+        {"A]B", "A price name cannot hold \"]\" or a line break."},
+    };
+    for (const auto& c : cases) {
+      AnswerItem(c.name, "15");
+      std::string shown;
+      if (*c.message) {
+        agent.Then("TDialogFm", [&shown](TForm& dialog) {
+          shown = Find<TLabel>(dialog, "Label1").Caption();
+          Click(Find<TButton>(dialog, "Button1"));
+        });
+      }
       Click(*window.ToolButton4);
+      EXPECT_EQ(shown, c.message) << c.name;
     }
     AnswerItem("  Padded  ", "15");
     Click(*window.ToolButton4);
