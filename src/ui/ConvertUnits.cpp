@@ -6,6 +6,7 @@
 #include "ui/ExtendedFloat.h"
 #include "ui/VexaNumericEdit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -42,11 +43,25 @@ X Hundred() { return Extended::Ratio(100, 1); }
 X InchMM() { return Extended::Ratio(254, 10); }  // 25.4 held at extended precision
 
 // Truncates toward zero to `decmails` digits after the point; negative keeps the value.
+// A value that misses the next digit boundary only by the error of binary fractions is
+// on it: 0.29 is held as 0.28999999999999998, 25.4 mm in inches lands just below 1,
+// and a 300 mm board read back from points is 299.99999999999994 mm. Cut as they come,
+// they would show as 0.28, 0.99 in and 0.29 m.
 double CutToDigits(double value, std::int32_t decmails) {
   if (decmails < 0 || !std::isfinite(value)) return value;
+  // The error allowed: relative, far above a double's 1e-16, and never a visible part
+  // of a digit, however large the value.
+  constexpr double kRelativeError = 1e-12;
+  constexpr double kLargestError = 1e-6;
   X scale = Extended::Ratio(1, 1);
   for (std::int32_t i = 0; i < decmails; ++i) scale = scale * Extended::Ratio(10, 1);
-  return Extended::ToDouble(Extended::Trunc(Extended::FromDouble(value) * scale) / scale);
+  const X scaled = Extended::FromDouble(value) * scale;
+  const double whole = Extended::ToDouble(Extended::Trunc(scaled));
+  const double next = whole + (value < 0 ? -1 : 1);
+  const double shifted = Extended::ToDouble(scaled);
+  const double allowed = std::min(kRelativeError * std::max(std::abs(shifted), 1.0), kLargestError);
+  const double digits = std::abs(next - shifted) <= allowed ? next : whole;
+  return Extended::ToDouble(Extended::FromDouble(digits) / scale);
 }
 
 }  // namespace

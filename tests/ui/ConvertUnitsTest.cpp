@@ -11,14 +11,22 @@
 namespace vexa::ConvertUnits {
 namespace {
 
-TEST(ConvertUnits, ConversionsTruncateInExtendedPrecision) {
+// Cut toward zero to the digits shown, but a value that misses a digit boundary only by
+// the error of binary fractions is on it: 0.29 is held as 0.28999999999999998.
+TEST(ConvertUnits, ConversionsCutToTheirDigitsAsDecimalsDo) {
   struct Case {
     const char* what;
     double got, expected;
   } cases[] = {
-      {"MMto(0.29, 0, 2)", MMto(0.29, 0, 2), 0.28},
-      {"MMto(25.4, 2, 2)", MMto(25.4, 2, 2), 0.99},
-      {"MMto(50.8, 2, 2)", MMto(50.8, 2, 2), 1.99},
+      {"MMto(0.29, 0, 2)", MMto(0.29, 0, 2), 0.29},
+      {"MMto(-0.29, 0, 2)", MMto(-0.29, 0, 2), -0.29},
+      {"MMto(25.4, 2, 2)", MMto(25.4, 2, 2), 1},
+      {"MMto(50.8, 2, 2)", MMto(50.8, 2, 2), 2},
+      {"MMto(299.99999999999994, 1, 2)", MMto(299.99999999999994, 1, 2), 0.3},  // 300 mm through points
+      // Really below the boundary: cut.
+      {"MMto(0.2899999, 0, 2)", MMto(0.2899999, 0, 2), 0.28},
+      {"MMto(25.3999, 2, 2)", MMto(25.3999, 2, 2), 0.99},
+      {"MMto(-0.2899999, 0, 2)", MMto(-0.2899999, 0, 2), -0.28},
       {"MMto(1234, 1, 2)", MMto(1234, 1, 2), 1.23},
       {"MMto(1000, 1, -1)", MMto(1000, 1, -1), 1},
       {"MMto(100, 3, 2)", MMto(100, 3, 2), 100},
@@ -28,7 +36,7 @@ TEST(ConvertUnits, ConversionsTruncateInExtendedPrecision) {
       {"MMto(987.65, 1, 2)", MMto(987.65, 1, 2), 0.98},
       {"MMto(987.654, 1, 4)", MMto(987.654, 1, 4), 0.9876},
       // 6.6 as a double lies just below 6.6, the product 550 x 0.012 just above it.
-      {"MMto(6.6, 0, 2)", MMto(6.6, 0, 2), 6.59},
+      {"MMto(6.6, 0, 2)", MMto(6.6, 0, 2), 6.6},
       {"MMto(550 * 0.012, 0, 2)", MMto(550 * 0.012, 0, 2), 6.6},
       {"MMto(0.012, 2, -1)", MMto(0.012, 2, -1), static_cast<double>(static_cast<long double>(0.012) / 25.4L)},
       {"MM2to(1000000, 1, 4)", MM2to(1000000, 1, 4), 1},
@@ -37,6 +45,8 @@ TEST(ConvertUnits, ConversionsTruncateInExtendedPrecision) {
       {"MM2to(100050, 1, 2)", MM2to(100050, 1, 2), 0.1},
       {"MM2to(7500, 0, 4)", MM2to(7500, 0, 4), 7500},
       {"MM2to(645.16, 2, 4)", MM2to(645.16, 2, 4), 1},
+      {"MM2to(7500, 1, 4)", MM2to(7500, 1, 4), 0.0075},
+      {"MM2to(1e12 + 0.5, 0, 0)", MM2to(1e12 + 0.5, 0, 0), 1e12},
       {"MMfrom(0.012, 1)", MMfrom(0.012, 1), 12},
       {"MMfrom(0.012, 2)", MMfrom(0.012, 2), 0.3048},
       {"MMfrom(5, 0)", MMfrom(5, 0), 5},

@@ -45,12 +45,12 @@ class CostEndToEnd : public ::testing::Test {
 TEST_F(CostEndToEnd, TheReportPricesEachObjectWithTheFirstPrices) {
   const TProgramRun run = Cost({});
   EXPECT_EQ(run.Out.rfind("== TeCostFm \"Vexa\"\n" + kHeader, 0), 0u) << run.Out;
-  EXPECT_NE(run.Out.find("\nListView1[1]: 2\t---\t0.02\t12 | Banner\t0.23\t0.0002\t0\t5 | Plotter\t0\t0.24\n"),
+  EXPECT_NE(run.Out.find("\nListView1[1]: 2\t---\t0.02\t12 | Banner\t0.24\t0.0002\t0\t5 | Plotter\t0\t0.24\n"),
             std::string::npos)
       << run.Out;
-  // The totals row: sheet length and price, then the cutting sum (not checked here: line 1's
-  // 1200 mm² show as 0.0011 m², see the area tests), the cutting price and the total.
-  EXPECT_NE(run.Out.find("\nListView1[3]: \tCommon\t0.05\t\t0.59\t"), std::string::npos) << run.Out;
+  // The totals row: sheet length and price, the cutting sum (line 1's 1200 mm² are
+  // 0.0012 m²), the cutting price and the total.
+  EXPECT_NE(run.Out.find("\nListView1[3]: \tCommon\t0.05\t\t0.6\t0.0014\t"), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("\t\t\t0\t0.6\n"), std::string::npos) << run.Out;
 }
 
@@ -75,7 +75,7 @@ TEST_F(CostEndToEnd, TheReportIsSavedAsSemicolonSeparatedTextWithAByteOrderMark)
   const std::string csv = TVexaFolder::Read(folder.File("report.csv"));
   EXPECT_EQ(csv.rfind("\xEF\xBB\xBF№;Name;Sheet;Sheet price;Price;Cutting;Mid.;Cutting Price;Price;Common;", 0), 0u)
       << csv;
-  EXPECT_NE(csv.find("\n2;---;0.02;12 | Banner;0.23;0.0002;0;5 | Plotter;0;0.24;"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n2;---;0.02;12 | Banner;0.24;0.0002;0;5 | Plotter;0;0.24;"), std::string::npos) << csv;
 }
 
 TEST_F(CostEndToEnd, TheTotalGoesToTheClipboard) {
@@ -87,7 +87,7 @@ TEST_F(CostEndToEnd, TheTotalGoesToTheClipboard) {
 TEST_F(CostEndToEnd, ALinesPricesAreChangedInItsDialog) {
   // Other items of both price lists.
   const TProgramRun picked = Cost({"--dblclick", "ListView1=1", "--set", "ComboBox1=1", "--set", "ComboBox2=1"});
-  EXPECT_NE(picked.Out.find("\nListView1[0]: 1\t---\t0.02\t12 | Banner\t"), std::string::npos) << picked.Out;
+  EXPECT_NE(picked.Out.find("\nListView1[0]: 1\t---\t0.03\t12 | Banner\t"), std::string::npos) << picked.Out;
   EXPECT_NE(picked.Out.find("\nListView1[1]: 2\t---\t0.02\t20 | Film\t0.4\t0.0002\t0\t10 | Laser\t0\t0.4\n"),
             std::string::npos)
       << picked.Out;
@@ -96,7 +96,7 @@ TEST_F(CostEndToEnd, ALinesPricesAreChangedInItsDialog) {
   // Prices typed into the fields, per metre as they are shown.
   const TProgramRun typed =
       Cost({"--dblclick", "ListView1=1", "--set", "VexaNumericEdit1=30", "--set", "VexaNumericEdit2=10"});
-  EXPECT_NE(typed.Out.find("\nListView1[1]: 2\t---\t0.02\t30 | Banner\t0.59\t0.0002\t0\t10 | Plotter\t0\t0.6\n"),
+  EXPECT_NE(typed.Out.find("\nListView1[1]: 2\t---\t0.02\t30 | Banner\t0.6\t0.0002\t0\t10 | Plotter\t0\t0.6\n"),
             std::string::npos)
       << typed.Out;
 }
@@ -116,9 +116,8 @@ TEST_F(CostEndToEnd, OutlinesDrawnToTheMillimetreArePricedExactly) {
   EXPECT_NE(run.Out.find("\nListView1[0]: 1\t---\t0\t12 | Banner\t0\t0.2\t0\t1000 | Per mm\t200\t200\n"),
             std::string::npos)
       << run.Out;
-  // 2 x (200 + 500) = 1400 mm at 0.005 per mm; the material is 500 mm at 0.012. (The
-  // cutting column's 1.3999 m is the unit conversion's own truncation.)
-  EXPECT_NE(run.Out.find("\nListView1[1]: 2\t---\t0.5\t12 | Banner\t6\t1.3999\t0\t5 | Plotter\t7\t13\n"),
+  // 2 x (200 + 500) = 1400 mm at 0.005 per mm; the material is 500 mm at 0.012.
+  EXPECT_NE(run.Out.find("\nListView1[1]: 2\t---\t0.5\t12 | Banner\t6\t1.4\t0\t5 | Plotter\t7\t13\n"),
             std::string::npos)
       << run.Out;
 }

@@ -95,7 +95,7 @@ TEST_F(JsonEndToEnd, TheCostReportsRowsAreThoseOfTheTextDump) {
   // Two objects, the empty row and the totals row; the second object's cells.
   ASSERT_EQ(list->at("rows").size(), 4u);
   EXPECT_EQ(list->at("rows")[1],
-            json({"2", "---", "0.02", "12 | Banner", "0.23", "0.0002", "0", "5 | Plotter", "0", "0.24"}));
+            json({"2", "---", "0.02", "12 | Banner", "0.24", "0.0002", "0", "5 | Plotter", "0", "0.24"}));
   EXPECT_EQ(DumpLinesOf(*list), DumpLinesOf(text.Out, "ListView1"));
   // Every control the dump shows is there with the dump's text.
   const json* ok = FindControl(window, "OKButton");

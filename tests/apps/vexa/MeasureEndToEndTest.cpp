@@ -77,8 +77,8 @@ TEST_F(MeasureEndToEnd, AreaSubtractsHolesInTheStoredUnit) {
     const char* area;
   } cases[] = {
       {"0", "7500"},  // square millimetres: 100 * 100 - 50 * 50
-      // 7500 / 10^6 lands just below 0.0075 in extended precision and is cut to 4 digits.
-      {"1", "0.0074"},
+      // 7500 / 10^6 lands a hair below 0.0075 and is still 0.0075 at 4 digits.
+      {"1", "0.0075"},
       {"3", "0.75"},  // square decimetres
   };
   for (const auto& c : cases) {

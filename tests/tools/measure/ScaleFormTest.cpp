@@ -105,7 +105,7 @@ TEST_F(AreaTool, ObjectAreaIsShownInTheRememberedUnitToFourDigits) {
       {"square 100", 2, "15.5"},    // 10000 / 25.4^2 = 15.500031...
       {"frame", 0, "7500"},         // 100^2 - 50^2
       {"frame", 3, "0.75"},
-      {"frame", 1, "0.0074"},       // 0.0075 is just below itself as a double: cut, not rounded
+      {"frame", 1, "0.0075"},       // 0.0075 is just below itself as a double, still 0.0075
       {"square 3", 1, "0"},         // 0.000009 m2 cut to 4 digits
       {"square 3", 0, "9"},
   };
