@@ -91,6 +91,10 @@ TEST_F(Win32GridTest, ClosingByTheTitleBarCancels) {
 // test).
 TEST(Win32FaceScreenshots, EachWindowIsSavedAtItsDesignedClientSize) {
   vexa::testing::TempSettingsRoot root;
+  // The about window reads its version from the library installed in the root (the
+  // tests run in the folder of the built libraries).
+  const std::filesystem::path built = VEXA_BUILT_LIBRARY;
+  std::filesystem::copy_file(built, root.Root() / built.filename(), std::filesystem::copy_options::overwrite_existing);
   TranslateForm::LoadCaptions();
   TWin32Face face;
   const char* gallery = std::getenv("VEXA_WIN32_SCREENSHOTS");
