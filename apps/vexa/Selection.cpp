@@ -55,6 +55,13 @@ std::vector<std::shared_ptr<document::TItem>> WithoutHeldMembers(
   return kept;
 }
 
+// "a, b, c"
+std::string Listed(const std::vector<std::string>& ids) {
+  std::string list = ids[0];
+  for (std::size_t i = 1; i < ids.size(); ++i) list += ", " + ids[i];
+  return list;
+}
+
 }  // namespace
 
 void SelectItems(const svg::TSvgFile& file, const std::string& ids) {
@@ -64,19 +71,28 @@ void SelectItems(const svg::TSvgFile& file, const std::string& ids) {
     items = TopLevelItems(document);
   } else {
     std::vector<std::string> unknown;
+    std::vector<std::string> noObjects;  // elements that are no objects: layers, hidden ones
     for (const std::string& id : SplitIds(ids)) {
       std::shared_ptr<document::TItem> item = id.empty() ? nullptr : file.FindById(id);
       if (item) {
         items.push_back(std::move(item));
+      } else if (!id.empty() && file.HoldsId(id)) {
+        noObjects.push_back(id);
       } else {
         unknown.push_back(id.empty() ? "\"\"" : id);
       }
     }
     if (!unknown.empty()) {
-      std::string list = unknown[0];
-      for (std::size_t i = 1; i < unknown.size(); ++i) list += ", " + unknown[i];
       UsageError("--select " + ids + ": " + document.FilePath() +
-                 (unknown.size() > 1 ? " has no elements with the ids " : " has no element with the id ") + list);
+                 (unknown.size() > 1 ? " has no elements with the ids " : " has no element with the id ") +
+                 Listed(unknown));
+    }
+    if (!noObjects.empty()) {
+      UsageError("--select " + ids + ": in " + document.FilePath() +
+                 (noObjects.size() > 1 ? " the elements with the ids " : " the element with the id ") +
+                 Listed(noObjects) +
+                 (noObjects.size() > 1 ? " are no objects" : " is no object") +
+                 " (a layer, or hidden, or drawing nothing)");
     }
   }
   document.ClearSelection();

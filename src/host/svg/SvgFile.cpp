@@ -152,6 +152,8 @@ std::shared_ptr<document::TItem> TSvgFile::FindById(std::string_view id) const {
   return read->second.item;
 }
 
+bool TSvgFile::HoldsId(std::string_view id) const { return state_->read.ids.contains(std::string(id)); }
+
 std::string TSvgFile::IdOf(const document::TItem& item) const {
   if (std::string given = state_->ids.IdOf(item); !given.empty()) return given;
   const auto read = state_->read.elements.find(static_cast<ElementHandle>(item.SourceRef()));

@@ -49,6 +49,9 @@ class TSvgFile {
   // The item whose element has the `id` attribute `id` (an id the file has, or one a
   // save gave to a new item or a copy); null when no item in the document has it.
   std::shared_ptr<document::TItem> FindById(std::string_view id) const;
+  // Whether an element of the file as read has the `id` attribute `id`, whether or not
+  // it became an item (a layer, a hidden element, a clip path's have none).
+  bool HoldsId(std::string_view id) const;
   // The element id of an item ("" for an item without one, such as a new item before
   // the first save).
   std::string IdOf(const document::TItem& item) const;

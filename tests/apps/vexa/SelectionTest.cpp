@@ -19,7 +19,8 @@ const char* const kLayers = R"(<svg xmlns="http://www.w3.org/2000/svg"
      xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" width="100mm" height="100mm" viewBox="0 0 100 100">
   <g id="bottom" inkscape:groupmode="layer"><rect id="a1" width="5" height="5"/>
     <g id="g"><rect id="g1" x="10" width="5" height="5"/></g></g>
-  <g id="top" inkscape:groupmode="layer"><rect id="b1" x="20" width="5" height="5"/></g>
+  <g id="top" inkscape:groupmode="layer"><rect id="b1" x="20" width="5" height="5"/>
+    <rect id="hidden" x="30" width="5" height="5" display="none"/><rect id="empty" width="0" height="5"/></g>
 </svg>)";
 
 class SelectionTest : public ::testing::Test {
@@ -77,6 +78,12 @@ TEST_F(SelectionTest, UnknownIdsAreNamedAndLeaveTheSelectionAsItWas) {
       {"x,b1,y", "--select x,b1,y: layers.svg has no elements with the ids x, y"},
       {"a1,,b1", "--select a1,,b1: layers.svg has no element with the id \"\""},
       {"ALL", "--select ALL: layers.svg has no element with the id ALL"},
+      // Elements that are there but are no objects are told apart from missing ones.
+      {"hidden", "--select hidden: in layers.svg the element with the id hidden is no object (a layer, or hidden, "
+                 "or drawing nothing)"},
+      {"b1,top,empty", "--select b1,top,empty: in layers.svg the elements with the ids top, empty are no objects "
+                       "(a layer, or hidden, or drawing nothing)"},
+      {"hidden,nope", "--select hidden,nope: layers.svg has no element with the id nope"},
   };
   for (const auto& [ids, message] : cases) {
     try {
