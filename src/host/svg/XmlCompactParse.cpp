@@ -174,6 +174,8 @@ struct CompactBuilder {
   }
 
   void Comment(const xmlChar* text) {
+    // A comment of the document type is the document type's, not the document's.
+    if (context->inSubset != 0) return;
     if (open.empty()) {
       tree.comments_.emplace_back(Text(text));
     } else {
