@@ -39,7 +39,8 @@ xmlDocPtr Checked(xmlDocPtr parsed, bool wellFormed) {
 // name lengths, which then cost no more than the text itself; on nesting depth, which
 // the element callbacks check instead; and on entity amplification, which is why a text
 // that declares an entity never gets it: without a declaration (nothing external is
-// ever loaded) no reference expands beyond one of the five predefined characters.
+// ever loaded) no reference expands beyond one of the five predefined characters. A
+// declaration its bytes hide (UTF-16) stops the parse (SourceRecorder::Attach).
 bool ReadsInHugeMode(std::string_view text) {
   return text.size() > XML_MAX_LOOKUP_LIMIT && text.find("<!ENTITY") == std::string_view::npos;
 }

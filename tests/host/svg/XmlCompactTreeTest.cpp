@@ -98,6 +98,8 @@ TEST(CompactTree, AnswersAsLibxml2sTreeDoesForOtherEncodingsAndDocumentTypes) {
       "<?xml version='1.0' encoding='ISO-8859-1'?>" + svg,
       "\xEF\xBB\xBF<svg id='bom'><!--c--></svg>",
       utf16,
+      // Declarations and references that are not '<' or '&' in the file's bytes.
+      "<?xml version='1.0' encoding='UTF-7'?><!DOCTYPE svg [+ADw-!ENTITY w '5'>]><svg id='+ACY-w;'>+ACY-w;</svg>",
       // Comments and processing instructions inside the document type are its own.
       "<!DOCTYPE svg [<!--in the subset--><?pi x?>]><!--after--><svg/>",
       // Valid XML that is no drawing.

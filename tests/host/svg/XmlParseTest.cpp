@@ -113,6 +113,14 @@ TEST(XmlDocument, LargeFilesAreReadOnceWithTheirOwnText) {
   EXPECT_TRUE(Saved(document) == text);  // not EXPECT_EQ: its diff of 11 MB texts takes all memory
 }
 
+// The text in UTF-16 (little-endian, with its byte order mark); ASCII only.
+std::string Utf16(std::string_view ascii) {
+  std::string text = "\xFF\xFE";
+  text.reserve(2 + 2 * ascii.size());
+  for (char c : ascii) text.append({c, '\0'});
+  return text;
+}
+
 TEST(XmlDocument, LargeFilesKeepTheLimitsOnNestingAndEntities) {
   std::string deep;
   for (int i = 0; i < 300; ++i) deep += "<g>";
@@ -124,6 +132,8 @@ TEST(XmlDocument, LargeFilesKeepTheLimitsOnNestingAndEntities) {
   const Case cases[] = {
       {LargeText("<svg>", deep), ": elements are nested more than 256 levels deep"},
       {LargeText(laughs, "</svg>"), ": entity references loop or expand too much"},
+      // Its declarations are not found in its bytes.
+      {Utf16(LargeText(laughs, "</svg>")), ": entity references loop or expand too much"},
   };
   for (const Case& c : cases) {
     for (XmlUse use : {XmlUse::ReadAndSave, XmlUse::ReadOnly}) {
