@@ -60,7 +60,8 @@ XmlResult XmlDocumentData::Parse(std::string_view text, std::shared_ptr<const st
   if (text.size() >= kXmlTextSizeLimit) return TooLarge();
   ErrorCollector errors;
   if (!kept && CompactReadable(text)) {
-    compact = CompactTree::Parse(text, nodes.size(), ReadsInHugeMode(text), errors);
+    // ReadsInHugeMode without searching the text again: it declares no entity.
+    compact = CompactTree::Parse(text, nodes.size(), PastLookupLimit(text), errors);
     if (compact) {
       nodes.resize(nodes.size() + compact->ElementCount(), nullptr);
       hadDeclaration = StartsWithDeclaration(text);

@@ -41,8 +41,10 @@ xmlDocPtr Checked(xmlDocPtr parsed, bool wellFormed) {
 // that declares an entity never gets it: without a declaration (nothing external is
 // ever loaded) no reference expands beyond one of the five predefined characters. A
 // declaration its bytes hide (UTF-16) stops the parse (SourceRecorder::Attach).
+bool PastLookupLimit(std::string_view text) { return text.size() > XML_MAX_LOOKUP_LIMIT; }
+
 bool ReadsInHugeMode(std::string_view text) {
-  return text.size() > XML_MAX_LOOKUP_LIMIT && text.find("<!ENTITY") == std::string_view::npos;
+  return PastLookupLimit(text) && text.find("<!ENTITY") == std::string_view::npos;
 }
 
 int ParseOptions(bool hugeMode) { return kParseOptions | (hugeMode ? XML_PARSE_HUGE : 0); }
