@@ -84,6 +84,8 @@ TEST(CompactTree, AnswersAsLibxml2sTreeDoes) {
       "<svg a=' x\ty\nz ' b='&#9;&#10;'>\n\t <g>\r\n</g></svg>",
       // Names used again, duplicate ids.
       "<svg><g id='d'/><g id='d'/><g id=''/></svg>",
+      // One attribute under two prefixes of the same namespace; xml:id given twice.
+      "<svg xmlns:a='urn:u' xmlns:b='urn:u' a:x='1' b:x='2'><g xml:id='i'/><g xml:id='i'/></svg>",
   };
   for (const std::string& text : cases) ExpectSameAnswers(text);
 }
