@@ -111,6 +111,10 @@ TEST(XmlDocument, LargeFilesAreReadOnceWithTheirOwnText) {
   const XmlDocument document = Loaded(text);
   EXPECT_EQ(document.ElementById("end").LocalName(), "image");
   EXPECT_TRUE(Saved(document) == text);  // not EXPECT_EQ: its diff of 11 MB texts takes all memory
+  // Read only, into the compact tree, with its long value whole.
+  XmlDocument read;
+  ASSERT_TRUE(read.LoadFromMemory(text, XmlUse::ReadOnly));
+  EXPECT_TRUE(read.ElementById("end").Attribute("", "href") == document.ElementById("end").Attribute("", "href"));
 }
 
 // The text in UTF-16 (little-endian, with its byte order mark); ASCII only.
