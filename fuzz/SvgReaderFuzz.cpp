@@ -3,13 +3,15 @@
 // the same items; a drawing that reads is written unchanged, then changed as a tool
 // would change it (every top-level item moved, the first one scaled, duplicated,
 // restyled and reshaped, the last one deleted, a new path added) and written again;
-// both texts must read again.
+// both texts must read again. The XML of any bytes answers every query alike when
+// loaded for reading only and for saving.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/document/Color.h"
@@ -17,6 +19,7 @@
 #include "host/document/Item.h"
 #include "host/document/Layer.h"
 #include "host/svg/SvgFile.h"
+#include "host/svg/XmlDocument.h"
 
 namespace {
 
@@ -63,10 +66,46 @@ std::string Described(const vexa::document::TDocument& document) {
   return text;
 }
 
+// Every answer of the document, element by element in document order, as text. The
+// elements around one are named by their place in document order: a tree that is not
+// kept with its text numbers its elements as they are first reached.
+std::string Answers(const vexa::svg::XmlDocument& document) {
+  std::unordered_map<vexa::svg::ElementHandle, std::size_t> places;
+  for (vexa::svg::XmlElement e = document.Root(); e; e = e.NextInDocument()) places.emplace(e.Handle(), places.size());
+  std::string text;
+  const auto place = [&](const vexa::svg::XmlElement& element) {
+    const auto found = places.find(element.Handle());
+    text += found != places.end() ? std::to_string(found->second) + ' ' : "- ";
+  };
+  for (vexa::svg::XmlElement e = document.Root(); e; e = e.NextInDocument()) {
+    for (const vexa::svg::XmlElement& related : {e, e.Parent(), e.FirstChild(), e.NextSibling()}) place(related);
+    text += e.NamespaceUri() + ' ' + e.LocalName() + '\n' + e.OwnText() + '\n' + e.TextContent() + '\n';
+    for (const vexa::svg::XmlAttribute& attribute : e.Attributes()) {
+      text += attribute.namespaceUri + ' ' + attribute.localName + '=' + attribute.value + '\n';
+      if (e.Attribute(attribute.namespaceUri, attribute.localName) != attribute.value) text += "(differs)\n";
+    }
+    if (const std::optional<std::string> id = e.Attribute("", "id")) place(document.ElementById(*id));
+  }
+  for (const std::string& comment : document.Comments()) text += "<!--" + comment + "-->";
+  return text;
+}
+
+void ExpectTheSameXml(std::string_view text) {
+  vexa::svg::XmlDocument saved;
+  vexa::svg::XmlDocument read;
+  const vexa::svg::XmlResult savedResult = saved.LoadFromMemory(text);
+  const vexa::svg::XmlResult readResult = read.LoadFromMemory(text, vexa::svg::XmlUse::ReadOnly);
+  if (savedResult.status != readResult.status || savedResult.message != readResult.message ||
+      savedResult.line != readResult.line || Answers(saved) != Answers(read)) {
+    __builtin_trap();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  ExpectTheSameXml(text);
   vexa::svg::SvgResult error;
   std::unique_ptr<vexa::svg::TSvgFile> file = vexa::svg::TSvgFile::LoadFromText(text, "fuzz.svg", error);
   vexa::svg::SvgResult readError;

@@ -118,6 +118,12 @@ struct CompactBuilder {
     xmlStopParser(context);
   }
 
+  // What the text was to have none of (CompactReadable) and its bytes hid.
+  void RefuseDeclaration() {
+    errors.refusedDeclaration = true;
+    Stop();
+  }
+
   void StartElement(const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri, int attributeCount,
                     int defaultedCount, const xmlChar** attributes) {
     if (hugeMode && open.size() > xmlParserMaxDepth) {
@@ -174,6 +180,8 @@ struct CompactBuilder {
   }
 
   void Comment(const xmlChar* text) {
+    // A comment of the document type is the document type's, not the document's.
+    if (context->inSubset != 0) return;
     if (open.empty()) {
       tree.comments_.emplace_back(Text(text));
     } else {
@@ -230,8 +238,21 @@ void OnProcessingInstruction(void* parserContext, const xmlChar*, const xmlChar*
   Guarded(parserContext, [](CompactBuilder& builder) { builder.OtherNode(); });
 }
 
+void OnEntityDecl(void* parserContext, const xmlChar* name, int type, const xmlChar* publicId,
+                  const xmlChar* systemId, xmlChar* content) noexcept {
+  xmlSAX2EntityDecl(parserContext, name, type, publicId, systemId, content);
+  Guarded(parserContext, [](CompactBuilder& builder) { builder.RefuseDeclaration(); });
+}
+
+void OnAttributeDecl(void* parserContext, const xmlChar* element, const xmlChar* name, int type, int def,
+                     const xmlChar* defaultValue, xmlEnumerationPtr values) noexcept {
+  xmlSAX2AttributeDecl(parserContext, element, name, type, def, defaultValue, values);  // takes `values`
+  Guarded(parserContext, [](CompactBuilder& builder) { builder.RefuseDeclaration(); });
+}
+
+// Only a reference to an entity other than the five predefined ones gets here.
 void OnReference(void* parserContext, const xmlChar*) noexcept {
-  Guarded(parserContext, [](CompactBuilder& builder) { builder.OtherNode(); });
+  Guarded(parserContext, [](CompactBuilder& builder) { builder.RefuseDeclaration(); });
 }
 
 }  // namespace
@@ -269,6 +290,8 @@ std::unique_ptr<CompactTree> CompactTree::Parse(std::string_view text, ElementHa
   sax->comment = &OnComment;
   sax->processingInstruction = &OnProcessingInstruction;
   sax->reference = &OnReference;
+  sax->entityDecl = &OnEntityDecl;
+  sax->attributeDecl = &OnAttributeDecl;
   xmlDocPtr parsed = xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
                                        ParseOptions(hugeMode));
   const bool wellFormed = context->wellFormed != 0 && !builder.failed;

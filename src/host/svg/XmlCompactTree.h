@@ -31,7 +31,10 @@ class CompactTree {
  public:
   // The tree of a well-formed text with a root element, whose elements take the
   // handles from `firstHandle` on in document order; null otherwise, with the reasons
-  // in `errors`. `hugeMode` reads it as ParseWhole does (XmlParse.h).
+  // in `errors`, refusedDeclaration among them for a text that declares or refers to
+  // an entity, or declares an attribute list, after all (its bytes did not show it:
+  // CompactReadable reads them as ASCII). `hugeMode` reads it as ParseWhole does
+  // (XmlParse.h).
   static std::unique_ptr<CompactTree> Parse(std::string_view text, ElementHandle firstHandle, bool hugeMode,
                                             ErrorCollector& errors);
 

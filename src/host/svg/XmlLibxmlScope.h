@@ -21,6 +21,9 @@ struct ErrorCollector {
   std::size_t firstErrorLine = 0;
   // The whole-buffer reader gave up on a long lookahead that the push parser manages.
   bool hugeLookup = false;
+  // A parse that reads no declaration of an entity or attribute list met one (in a text
+  // whose bytes do not show it, UTF-16 say): the text is to be read another way.
+  bool refusedDeclaration = false;
 
   // Records a fatal error found outside libxml2's own checks, unless one came first.
   void AddFatal(std::size_t line, const std::string& text);

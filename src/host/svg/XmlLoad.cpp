@@ -60,19 +60,24 @@ XmlResult XmlDocumentData::Parse(std::string_view text, std::shared_ptr<const st
   if (text.size() >= kXmlTextSizeLimit) return TooLarge();
   ErrorCollector errors;
   if (!kept && CompactReadable(text)) {
-    compact = CompactTree::Parse(text, nodes.size(), ReadsInHugeMode(text), errors);
-    if (!compact) return {XmlStatus::Malformed, errors.Message(), errors.Line()};
-    nodes.resize(nodes.size() + compact->ElementCount(), nullptr);
-    hadDeclaration = StartsWithDeclaration(text);
-    return {};
+    // ReadsInHugeMode without searching the text again: it declares no entity.
+    compact = CompactTree::Parse(text, nodes.size(), PastLookupLimit(text), errors);
+    if (compact) {
+      nodes.resize(nodes.size() + compact->ElementCount(), nullptr);
+      hadDeclaration = StartsWithDeclaration(text);
+      return {};
+    }
+    if (!errors.refusedDeclaration) return {XmlStatus::Malformed, errors.Message(), errors.Line()};
+    errors = ErrorCollector{};
   }
   SourceRecorder recorder(kept ? text : std::string_view());
   xmlDocPtr parsed = ParseWhole(text, errors, recorder);
   const bool whole = parsed != nullptr;
-  if (parsed == nullptr && errors.hugeLookup) {
+  if (parsed == nullptr && (errors.hugeLookup || errors.refusedDeclaration)) {
     // libxml2's reader of a whole buffer refuses some files above 10 MB that end
     // inside a long attribute value (an embedded image, say); its push parser reads
-    // them. It stays second choice: its messages on truncated files are worse.
+    // them, and those that declare entities where huge mode was chosen, without it.
+    // It stays second choice: its messages on truncated files are worse.
     errors = ErrorCollector{};
     parsed = ParsePushed(text, errors);
   }

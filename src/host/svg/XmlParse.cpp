@@ -33,15 +33,18 @@ xmlDocPtr Checked(xmlDocPtr parsed, bool wellFormed) {
 
 }  // namespace
 
+bool PastLookupLimit(std::string_view text) { return text.size() > XML_MAX_LOOKUP_LIMIT; }
+
 // Without huge mode the whole-buffer reader gives up on lookahead past
 // XML_MAX_LOOKUP_LIMIT (many large files end that way), and reading such a file again
 // by the push parser costs a second parse. Huge mode also lifts the limits on text and
 // name lengths, which then cost no more than the text itself; on nesting depth, which
 // the element callbacks check instead; and on entity amplification, which is why a text
 // that declares an entity never gets it: without a declaration (nothing external is
-// ever loaded) no reference expands beyond one of the five predefined characters.
+// ever loaded) no reference expands beyond one of the five predefined characters. A
+// declaration its bytes hide (UTF-16) stops the parse (SourceRecorder::Attach).
 bool ReadsInHugeMode(std::string_view text) {
-  return text.size() > XML_MAX_LOOKUP_LIMIT && text.find("<!ENTITY") == std::string_view::npos;
+  return PastLookupLimit(text) && text.find("<!ENTITY") == std::string_view::npos;
 }
 
 int ParseOptions(bool hugeMode) { return kParseOptions | (hugeMode ? XML_PARSE_HUGE : 0); }

@@ -12,8 +12,10 @@ struct _xmlDoc;
 
 namespace vexa::svg {
 
-// Whether the whole-buffer parser reads the text in libxml2's huge mode, and the
+// Whether the text is longer than libxml2's lookahead limit; whether the whole-buffer
+// parser reads it in libxml2's huge mode (such a text that declares no entity); and the
 // options it reads with.
+bool PastLookupLimit(std::string_view text);
 bool ReadsInHugeMode(std::string_view text);
 int ParseOptions(bool hugeMode);
 

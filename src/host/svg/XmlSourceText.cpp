@@ -69,18 +69,30 @@ struct RecorderCallbacks {
   // checks (it stops on the same one); stops the parser then.
   static bool TooDeep(xmlParserCtxtPtr context) {
     SourceRecorder* recorder = Of(context);
-    if (recorder == nullptr || recorder->depthErrors_ == nullptr ||
+    if (recorder == nullptr || recorder->hugeModeErrors_ == nullptr ||
         static_cast<unsigned>(context->nodeNr) <= xmlParserMaxDepth) {
       return false;
     }
     try {
-      recorder->depthErrors_->AddFatal(static_cast<std::size_t>(context->input->line), NestingTooDeepText());
+      recorder->hugeModeErrors_->AddFatal(static_cast<std::size_t>(context->input->line), NestingTooDeepText());
     } catch (const std::bad_alloc&) {
       // The parse fails all the same.
     }
     context->wellFormed = 0;
     xmlStopParser(context);
     return true;
+  }
+
+  // Declarations are read by the document's own parser (its parameter entities too).
+  static void EntityDecl(void* parserContext, const xmlChar* name, int type, const xmlChar* publicId,
+                         const xmlChar* systemId, xmlChar* content) noexcept {
+    xmlSAX2EntityDecl(parserContext, name, type, publicId, systemId, content);
+    auto* context = static_cast<xmlParserCtxtPtr>(parserContext);
+    auto* recorder = static_cast<SourceRecorder*>(context->_private);
+    if (recorder == nullptr || recorder->context_ != context || recorder->hugeModeErrors_ == nullptr) return;
+    recorder->hugeModeErrors_->refusedDeclaration = true;
+    context->wellFormed = 0;
+    xmlStopParser(context);
   }
 
   static void StartElement(void* parserContext, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
@@ -125,7 +137,7 @@ struct RecorderCallbacks {
 };
 
 void SourceRecorder::Attach(xmlParserCtxt* context, ErrorCollector* depthErrors) {
-  depthErrors_ = depthErrors;
+  hugeModeErrors_ = depthErrors;
   // Every element of the text starts with a '<' of its own: room for that many spares
   // the table its rehashing, a good part of reading a file of a million elements. The
   // bound keeps a text of nothing but '<' from reserving more than its own size.
@@ -144,6 +156,7 @@ void SourceRecorder::Attach(xmlParserCtxt* context, ErrorCollector* depthErrors)
   context->_private = this;
   context->sax->startElementNs = &RecorderCallbacks::StartElement;
   context->sax->endElementNs = &RecorderCallbacks::EndElement;
+  if (hugeModeErrors_ != nullptr) context->sax->entityDecl = &RecorderCallbacks::EntityDecl;
 }
 
 std::optional<SourceText> SourceText::Kept(std::shared_ptr<const std::string> text, const xmlNode* root,

@@ -39,16 +39,18 @@ class SourceRecorder {
   // A recorder of an empty text records nothing (its callbacks still bound the depth).
   explicit SourceRecorder(std::string_view text) : text_(text) {}
   // Makes the parser's element callbacks record here; call before parsing. With
-  // `depthErrors` they also refuse an element nested deeper than libxml2's own limit,
-  // reported there, for a parser whose options lift that limit.
-  void Attach(_xmlParserCtxt* context, ErrorCollector* depthErrors = nullptr);
+  // `hugeModeErrors`, for a parser in libxml2's huge mode, they also keep what that mode
+  // lifts: an element nested deeper than libxml2's own limit is refused, reported there,
+  // and an entity declaration stops the parse (refusedDeclaration there), as the
+  // amplification of its references would go unchecked.
+  void Attach(_xmlParserCtxt* context, ErrorCollector* hugeModeErrors = nullptr);
 
  private:
   friend class SourceText;
   friend struct RecorderCallbacks;
 
   _xmlParserCtxt* context_ = nullptr;
-  ErrorCollector* depthErrors_ = nullptr;
+  ErrorCollector* hugeModeErrors_ = nullptr;
   std::string_view text_;
   std::unordered_map<const _xmlNode*, SourceRange> ranges_;
   bool failed_ = false;

@@ -84,6 +84,28 @@ TEST(CompactTree, AnswersAsLibxml2sTreeDoes) {
       "<svg a=' x\ty\nz ' b='&#9;&#10;'>\n\t <g>\r\n</g></svg>",
       // Names used again, duplicate ids.
       "<svg><g id='d'/><g id='d'/><g id=''/></svg>",
+      // One attribute under two prefixes of the same namespace; xml:id given twice.
+      "<svg xmlns:a='urn:u' xmlns:b='urn:u' a:x='1' b:x='2'><g xml:id='i'/><g xml:id='i'/></svg>",
+  };
+  for (const std::string& text : cases) ExpectSameAnswers(text);
+}
+
+// The same answers whatever the file's encoding, and where libxml2 puts what the
+// document type holds.
+TEST(CompactTree, AnswersAsLibxml2sTreeDoesForOtherEncodingsAndDocumentTypes) {
+  const std::string svg = "<svg id='\xE9t\xE9'><text>caf\xE9</text><!--\xE9--></svg>";
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("<svg id='a'><text>b</text></svg>")) utf16 += std::string{c, '\0'};
+  const std::string cases[] = {
+      "<?xml version='1.0' encoding='ISO-8859-1'?>" + svg,
+      "\xEF\xBB\xBF<svg id='bom'><!--c--></svg>",
+      utf16,
+      // Declarations and references that are not '<' or '&' in the file's bytes.
+      "<?xml version='1.0' encoding='UTF-7'?><!DOCTYPE svg [+ADw-!ENTITY w '5'>]><svg id='+ACY-w;'>+ACY-w;</svg>",
+      // Comments and processing instructions inside the document type are its own.
+      "<!DOCTYPE svg [<!--in the subset--><?pi x?>]><!--after--><svg/>",
+      // Valid XML that is no drawing.
+      "<html xmlns='http://www.w3.org/1999/xhtml'><body>x</body></html>",
   };
   for (const std::string& text : cases) ExpectSameAnswers(text);
 }
@@ -94,6 +116,8 @@ TEST(CompactTree, RefusesWhatLibxml2Refuses) {
   const std::string_view cases[] = {
       "", "<svg>", "<svg></g>", "<svg a='1' a='2'/>", "<svg/><svg/>", "<svg>&nbsp;</svg>", "<svg>\n<g>\n\n</svg>",
       "no markup", "<?xml version='1.0'?>",
+      // An error well inside the file, after elements were read.
+      "<svg><g id='a'><rect/></g>\n<g>\n<rect x='1' x='2'/></g></svg>", "<svg><g></svg>\n<g/>",
   };
   for (std::string_view text : cases) ExpectSameAnswers(text);
   ExpectSameAnswers(deep);

@@ -111,6 +111,18 @@ TEST(XmlDocument, LargeFilesAreReadOnceWithTheirOwnText) {
   const XmlDocument document = Loaded(text);
   EXPECT_EQ(document.ElementById("end").LocalName(), "image");
   EXPECT_TRUE(Saved(document) == text);  // not EXPECT_EQ: its diff of 11 MB texts takes all memory
+  // Read only, into the compact tree, with its long value whole.
+  XmlDocument read;
+  ASSERT_TRUE(read.LoadFromMemory(text, XmlUse::ReadOnly));
+  EXPECT_TRUE(read.ElementById("end").Attribute("", "href") == document.ElementById("end").Attribute("", "href"));
+}
+
+// The text in UTF-16 (little-endian, with its byte order mark); ASCII only.
+std::string Utf16(std::string_view ascii) {
+  std::string text = "\xFF\xFE";
+  text.reserve(2 + 2 * ascii.size());
+  for (char c : ascii) text.append({c, '\0'});
+  return text;
 }
 
 TEST(XmlDocument, LargeFilesKeepTheLimitsOnNestingAndEntities) {
@@ -124,6 +136,8 @@ TEST(XmlDocument, LargeFilesKeepTheLimitsOnNestingAndEntities) {
   const Case cases[] = {
       {LargeText("<svg>", deep), ": elements are nested more than 256 levels deep"},
       {LargeText(laughs, "</svg>"), ": entity references loop or expand too much"},
+      // Its declarations are not found in its bytes.
+      {Utf16(LargeText(laughs, "</svg>")), ": entity references loop or expand too much"},
   };
   for (const Case& c : cases) {
     for (XmlUse use : {XmlUse::ReadAndSave, XmlUse::ReadOnly}) {
