@@ -1,5 +1,8 @@
 #include "host/document/PathItem.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "host/document/Collections.h"
 #include "host/document/Errors.h"
 
@@ -21,7 +24,7 @@ void TPathItem::SetAnchors(std::vector<TAnchor> anchors) {
       throw EHostError("PointType: " + std::to_string(a.pointType) + " is no point type");
     }
   }
-  anchors_ = std::move(anchors);
+  anchors_ = TAnchorList(anchors);
   ForgetMeasures();
 }
 
@@ -42,8 +45,9 @@ std::size_t TPathItem::SegmentCount() const {
 }
 
 TCubic TPathItem::Segment(std::size_t index) const {
-  const TAnchor& from = anchors_.at(index);
-  const TAnchor& to = anchors_.at((index + 1) % anchors_.size());
+  if (index >= anchors_.size()) throw std::out_of_range("TPathItem::Segment: no segment " + std::to_string(index));
+  const TAnchor from = anchors_[index];
+  const TAnchor to = anchors_[(index + 1) % anchors_.size()];
   return {from.anchor, from.rightDirection, to.leftDirection, to.anchor};
 }
 
@@ -60,7 +64,7 @@ std::optional<TRect> TPathItem::OwnBounds() const {
   if (!boundsKnown_) {
     bounds_.reset();
     if (!anchors_.empty()) {
-      TPoint first = anchors_.front().anchor;
+      TPoint first = anchors_.AnchorPoint(0);
       TRect box{first.x, first.y, first.x, first.y};
       for (std::size_t i = 0; i < SegmentCount(); ++i) box = Union(box, ExactBounds(Segment(i)));
       bounds_ = box;
@@ -71,11 +75,13 @@ std::optional<TRect> TPathItem::OwnBounds() const {
 }
 
 void TPathItem::TransformOwn(const TAffine& map) {
-  for (TAnchor& a : anchors_) {
+  std::vector<TAnchor> anchors = anchors_;
+  for (TAnchor& a : anchors) {
     a.anchor = Apply(map, a.anchor);
     a.leftDirection = Apply(map, a.leftDirection);
     a.rightDirection = Apply(map, a.rightDirection);
   }
+  anchors_ = TAnchorList(anchors);
   ForgetMeasures();
 }
 
@@ -124,7 +130,7 @@ void TPathItem::SetEntirePath(const std::vector<TPoint>& points) {
     RequireFinite("SetEntirePath", p.y);
     anchors.push_back(CornerAnchor(p));
   }
-  anchors_ = std::move(anchors);
+  anchors_ = TAnchorList(anchors);
   ForgetMeasures();
   MutableChanges().geometryReplaced = true;
 }

@@ -1,0 +1,88 @@
+// A path's anchors held compactly: each anchor keeps only the direction points that lie
+// off it, so a corner of straight segments holds one point instead of three. Values read
+// back exactly as they were given (bit for bit, so -0 stays -0).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "host/document/Bezier.h"
+#include "host/Illustrator_TLB.h"
+
+namespace vexa::document {
+
+struct TAnchor {
+  TPoint anchor;
+  TPoint leftDirection;   // control point of the segment that arrives here
+  TPoint rightDirection;  // control point of the segment that leaves here
+  std::int32_t pointType = Illustrator_TLB::aiCorner;
+  friend bool operator==(const TAnchor&, const TAnchor&) = default;
+};
+
+// A read-only sequence of anchors handed out by value.
+class TAnchorList {
+ public:
+  using value_type = TAnchor;
+
+  class const_iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = TAnchor;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = TAnchor;
+
+    const_iterator() = default;
+    const_iterator(const TAnchorList& list, std::size_t index) : list_(&list), index_(index) {}
+    TAnchor operator*() const { return (*list_)[index_]; }
+    const_iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++index_;
+      return before;
+    }
+    friend bool operator==(const const_iterator&, const const_iterator&) = default;
+
+   private:
+    const TAnchorList* list_ = nullptr;
+    std::size_t index_ = 0;
+  };
+
+  TAnchorList() = default;
+  // Each point type must be aiSmooth or aiCorner (the path checks). Raises std::length_error
+  // for more points than the list can address.
+  explicit TAnchorList(const std::vector<TAnchor>& anchors);
+
+  std::size_t size() const { return words_.size(); }
+  bool empty() const { return words_.empty(); }
+  // Anchor `index` < size().
+  TAnchor operator[](std::size_t index) const;
+  // The anchor point alone of anchor `index` < size().
+  TPoint AnchorPoint(std::size_t index) const { return points_[words_[index] >> kFlagBits]; }
+  TAnchor front() const { return (*this)[0]; }
+  TAnchor back() const { return (*this)[size() - 1]; }
+  const_iterator begin() const { return {*this, 0}; }
+  const_iterator end() const { return {*this, size()}; }
+
+  operator std::vector<TAnchor>() const;
+  friend bool operator==(const TAnchorList& list, const std::vector<TAnchor>& anchors);
+  friend bool operator==(const TAnchorList&, const TAnchorList&) = default;
+
+ private:
+  static constexpr unsigned kFlagBits = 3;
+  static constexpr std::uint32_t kLeftHeld = 1;   // the left direction lies off the anchor
+  static constexpr std::uint32_t kRightHeld = 2;  // the right direction lies off the anchor
+  static constexpr std::uint32_t kSmooth = 4;
+
+  // Per anchor: the place of its anchor point in points_, shifted, and the flags; the
+  // held direction points follow it, left first.
+  std::vector<std::uint32_t> words_;
+  std::vector<TPoint> points_;
+};
+
+}  // namespace vexa::document
