@@ -40,17 +40,6 @@ TAnchorList::TAnchorList(const std::vector<TAnchor>& anchors) {
   }
 }
 
-TAnchor TAnchorList::operator[](std::size_t index) const {
-  const std::uint32_t word = words_[index];
-  const TPoint* p = &points_[word >> kFlagBits];
-  TAnchor a;
-  a.anchor = *p;
-  a.leftDirection = (word & kLeftHeld) ? *++p : a.anchor;
-  a.rightDirection = (word & kRightHeld) ? *++p : a.anchor;
-  a.pointType = (word & kSmooth) ? Illustrator_TLB::aiSmooth : Illustrator_TLB::aiCorner;
-  return a;
-}
-
 TAnchorList::operator std::vector<TAnchor>() const {
   std::vector<TAnchor> anchors;
   anchors.reserve(size());

@@ -61,9 +61,22 @@ class TAnchorList {
   std::size_t size() const { return words_.size(); }
   bool empty() const { return words_.empty(); }
   // Anchor `index` < size().
-  TAnchor operator[](std::size_t index) const;
-  // The anchor point alone of anchor `index` < size().
+  TAnchor operator[](std::size_t index) const {
+    return {AnchorPoint(index), LeftDirection(index), RightDirection(index), PointType(index)};
+  }
+  // One field of anchor `index` < size(), without reading the others.
   TPoint AnchorPoint(std::size_t index) const { return points_[words_[index] >> kFlagBits]; }
+  TPoint LeftDirection(std::size_t index) const {
+    const std::uint32_t word = words_[index];
+    return points_[(word >> kFlagBits) + (word & kLeftHeld)];
+  }
+  TPoint RightDirection(std::size_t index) const {
+    const std::uint32_t word = words_[index];
+    return points_[(word >> kFlagBits) + ((word & kRightHeld) ? 1 + (word & kLeftHeld) : 0)];
+  }
+  std::int32_t PointType(std::size_t index) const {
+    return (words_[index] & kSmooth) ? Illustrator_TLB::aiSmooth : Illustrator_TLB::aiCorner;
+  }
   TAnchor front() const { return (*this)[0]; }
   TAnchor back() const { return (*this)[size() - 1]; }
   const_iterator begin() const { return {*this, 0}; }
@@ -78,6 +91,8 @@ class TAnchorList {
   static constexpr std::uint32_t kLeftHeld = 1;   // the left direction lies off the anchor
   static constexpr std::uint32_t kRightHeld = 2;  // the right direction lies off the anchor
   static constexpr std::uint32_t kSmooth = 4;
+  // A held left direction is the point right after the anchor's.
+  static_assert(kLeftHeld == 1);
 
   // Per anchor: the place of its anchor point in points_, shifted, and the flags; the
   // held direction points follow it, left first.

@@ -154,13 +154,13 @@ const TAnchorList& TPathPoint::Checked(std::string_view member) const {
 Illustrator_TLB::TPoint TPathPoint::Anchor() { return Checked("Anchor").AnchorPoint(index_); }
 
 Illustrator_TLB::TPoint TPathPoint::LeftDirection() {
-  return Checked("LeftDirection")[index_].leftDirection;
+  return Checked("LeftDirection").LeftDirection(index_);
 }
 
 Illustrator_TLB::TPoint TPathPoint::RightDirection() {
-  return Checked("RightDirection")[index_].rightDirection;
+  return Checked("RightDirection").RightDirection(index_);
 }
 
-std::int32_t TPathPoint::PointType() { return Checked("PointType")[index_].pointType; }
+std::int32_t TPathPoint::PointType() { return Checked("PointType").PointType(index_); }
 
 }  // namespace vexa::document
