@@ -75,11 +75,17 @@ std::int64_t TItem::SourceRef() const { return sourceRef_; }
 
 void TItem::SetSourceRef(std::int64_t sourceRef) { sourceRef_ = sourceRef; }
 
-const TChanges& TItem::Changes() const { return changes_; }
+const TChanges& TItem::Changes() const {
+  static const TChanges kUnchanged;
+  return changes_ ? *changes_ : kUnchanged;
+}
 
-TChanges& TItem::MutableChanges() { return changes_; }
+TChanges& TItem::MutableChanges() {
+  if (!changes_) changes_ = std::make_unique<TChanges>();
+  return *changes_;
+}
 
-void TItem::MarkNew() { changes_.isNew = true; }
+void TItem::MarkNew() { MutableChanges().isNew = true; }
 
 bool TItem::IsRemoved() const { return removed_; }
 
@@ -115,7 +121,7 @@ void TItem::TransformOwn(const TAffine&) {}
 
 void TItem::CopyBaseFrom(const TItem& from) {
   sourceRef_ = from.sourceRef_;
-  changes_ = from.changes_;
+  changes_ = from.changes_ ? std::make_unique<TChanges>(*from.changes_) : nullptr;
   clip_ = from.clip_;
 }
 
@@ -189,7 +195,8 @@ void TItem::TransformAll(const TAffine& map) {
     item.TransformOwn(map);
     // A clip that holds no point stays so: its corners would make a box that holds some.
     if (item.clip_ && !IsEmpty(*item.clip_)) item.clip_ = MappedBox(*item.clip_, map);
-    item.changes_.transform = Compose(map, item.changes_.transform);
+    TChanges& changes = item.MutableChanges();
+    changes.transform = Compose(map, changes.transform);
   });
 }
 
@@ -270,8 +277,8 @@ void TItem::Delete() {
   TDocument* document = Document();
   if (container_ != nullptr) container_->Remove(*this);
   ForEachInSubtree(*this, [](TItem& item) { item.removed_ = true; });
-  changes_.deleted = true;
-  if (document != nullptr && !changes_.isNew) document->RecordDeleted(self);
+  MutableChanges().deleted = true;
+  if (document != nullptr && !changes_->isNew) document->RecordDeleted(self);
 }
 
 }  // namespace vexa::document

@@ -157,7 +157,8 @@ class TItem : public Illustrator_TLB::IPageItem, public std::enable_shared_from_
 
   std::int32_t kind_;
   std::int64_t sourceRef_ = 0;
-  TChanges changes_;
+  // Made by the first change: most items of a large drawing are only read.
+  std::unique_ptr<TChanges> changes_;
   std::optional<TRect> clip_;
   bool removed_ = false;
   bool selected_ = false;          // kept by TDocument
