@@ -122,12 +122,15 @@ void TItem::TransformOwn(const TAffine&) {}
 void TItem::CopyBaseFrom(const TItem& from) {
   sourceRef_ = from.sourceRef_;
   changes_ = from.changes_ ? std::make_unique<TChanges>(*from.changes_) : nullptr;
-  clip_ = from.clip_;
+  clip_ = from.clip_ ? std::make_unique<TRect>(*from.clip_) : nullptr;
 }
 
-const std::optional<TRect>& TItem::Clip() const { return clip_; }
+std::optional<TRect> TItem::Clip() const {
+  if (!clip_) return std::nullopt;
+  return *clip_;
+}
 
-void TItem::SetClip(const std::optional<TRect>& clip) { clip_ = clip; }
+void TItem::SetClip(const std::optional<TRect>& clip) { clip_ = clip ? std::make_unique<TRect>(*clip) : nullptr; }
 
 std::optional<TRect> TItem::Bounds() const {
   // Most items are paths: their own geometry is all there is.
@@ -147,7 +150,7 @@ std::optional<TRect> TItem::Bounds() const {
   while (!pending.empty()) {
     auto [item, window] = pending.back();
     pending.pop_back();
-    if (item->clip_) window = window ? Intersection(*window, *item->clip_) : item->clip_;
+    if (item->clip_) window = window ? Intersection(*window, *item->clip_) : *item->clip_;
     if (window && IsEmpty(*window)) continue;  // clipped away, members and all
     if (std::optional<TRect> own = item->OwnBounds()) {
       if (window) own = Intersection(*own, *window);
@@ -158,7 +161,7 @@ std::optional<TRect> TItem::Bounds() const {
     }
   }
   // Nothing shows through the window: the host reports the item by its clip.
-  if (!bounds && clip_ && !IsEmpty(*clip_)) bounds = clip_;
+  if (!bounds && clip_ && !IsEmpty(*clip_)) bounds = *clip_;
   return bounds;
 }
 
@@ -194,7 +197,7 @@ void TItem::TransformAll(const TAffine& map) {
   ForEachInSubtree(*this, [&](TItem& item) {
     item.TransformOwn(map);
     // A clip that holds no point stays so: its corners would make a box that holds some.
-    if (item.clip_ && !IsEmpty(*item.clip_)) item.clip_ = MappedBox(*item.clip_, map);
+    if (item.clip_ && !IsEmpty(*item.clip_)) *item.clip_ = MappedBox(*item.clip_, map);
     TChanges& changes = item.MutableChanges();
     changes.transform = Compose(map, changes.transform);
   });
