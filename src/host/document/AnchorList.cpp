@@ -1,6 +1,7 @@
 #include "host/document/AnchorList.h"
 
 #include <bit>
+#include <limits>
 #include <stdexcept>
 
 namespace vexa::document {
@@ -21,22 +22,23 @@ TAnchorList::TAnchorList(const std::vector<TAnchor>& anchors) {
   for (const TAnchor& a : anchors) {
     pointCount += 1 + !SameBits(a.leftDirection, a.anchor) + !SameBits(a.rightDirection, a.anchor);
   }
-  if (pointCount > (std::uint32_t{0xFFFFFFFF} >> kFlagBits)) throw std::length_error("TAnchorList: too many points");
-  words_.reserve(anchors.size());
+  if (pointCount > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("TAnchorList: too many points");
+  flags_.reserve(anchors.size());
+  blockStarts_.reserve((anchors.size() + kBlockMask) >> kBlockShift);
   points_.reserve(pointCount);
   for (const TAnchor& a : anchors) {
-    std::uint32_t word = static_cast<std::uint32_t>(points_.size()) << kFlagBits;
+    if ((flags_.size() & kBlockMask) == 0) blockStarts_.push_back(static_cast<std::uint32_t>(points_.size()));
+    std::uint8_t flags = a.pointType == Illustrator_TLB::aiSmooth ? kSmooth : 0;
     points_.push_back(a.anchor);
     if (!SameBits(a.leftDirection, a.anchor)) {
-      word |= kLeftHeld;
+      flags |= kLeftHeld;
       points_.push_back(a.leftDirection);
     }
     if (!SameBits(a.rightDirection, a.anchor)) {
-      word |= kRightHeld;
+      flags |= kRightHeld;
       points_.push_back(a.rightDirection);
     }
-    if (a.pointType == Illustrator_TLB::aiSmooth) word |= kSmooth;
-    words_.push_back(word);
+    flags_.push_back(flags);
   }
 }
 

@@ -58,25 +58,25 @@ class TAnchorList {
   // for more points than the list can address.
   explicit TAnchorList(const std::vector<TAnchor>& anchors);
 
-  std::size_t size() const { return words_.size(); }
-  bool empty() const { return words_.empty(); }
+  std::size_t size() const { return flags_.size(); }
+  bool empty() const { return flags_.empty(); }
   // Anchor `index` < size().
   TAnchor operator[](std::size_t index) const {
-    return {AnchorPoint(index), LeftDirection(index), RightDirection(index), PointType(index)};
+    const TPoint* p = &points_[Start(index)];
+    const std::uint8_t flags = flags_[index];
+    TAnchor a{p[0], p[0], p[0], TypeOf(flags)};
+    if (flags & kLeftHeld) a.leftDirection = *++p;
+    if (flags & kRightHeld) a.rightDirection = *++p;
+    return a;
   }
   // One field of anchor `index` < size(), without reading the others.
-  TPoint AnchorPoint(std::size_t index) const { return points_[words_[index] >> kFlagBits]; }
-  TPoint LeftDirection(std::size_t index) const {
-    const std::uint32_t word = words_[index];
-    return points_[(word >> kFlagBits) + (word & kLeftHeld)];
-  }
+  TPoint AnchorPoint(std::size_t index) const { return points_[Start(index)]; }
+  TPoint LeftDirection(std::size_t index) const { return points_[Start(index) + (flags_[index] & kLeftHeld)]; }
   TPoint RightDirection(std::size_t index) const {
-    const std::uint32_t word = words_[index];
-    return points_[(word >> kFlagBits) + ((word & kRightHeld) ? 1 + (word & kLeftHeld) : 0)];
+    const std::uint8_t flags = flags_[index];
+    return points_[Start(index) + ((flags & kRightHeld) ? 1 + (flags & kLeftHeld) : 0)];
   }
-  std::int32_t PointType(std::size_t index) const {
-    return (words_[index] & kSmooth) ? Illustrator_TLB::aiSmooth : Illustrator_TLB::aiCorner;
-  }
+  std::int32_t PointType(std::size_t index) const { return TypeOf(flags_[index]); }
   TAnchor front() const { return (*this)[0]; }
   TAnchor back() const { return (*this)[size() - 1]; }
   const_iterator begin() const { return {*this, 0}; }
@@ -87,16 +87,31 @@ class TAnchorList {
   friend bool operator==(const TAnchorList&, const TAnchorList&) = default;
 
  private:
-  static constexpr unsigned kFlagBits = 3;
-  static constexpr std::uint32_t kLeftHeld = 1;   // the left direction lies off the anchor
-  static constexpr std::uint32_t kRightHeld = 2;  // the right direction lies off the anchor
-  static constexpr std::uint32_t kSmooth = 4;
+  static constexpr std::uint8_t kLeftHeld = 1;   // the left direction lies off the anchor
+  static constexpr std::uint8_t kRightHeld = 2;  // the right direction lies off the anchor
+  static constexpr std::uint8_t kSmooth = 4;
   // A held left direction is the point right after the anchor's.
   static_assert(kLeftHeld == 1);
+  // Anchors per block: an anchor's points are found from its block's start in at most
+  // this many steps.
+  static constexpr unsigned kBlockShift = 3;
+  static constexpr std::size_t kBlockMask = (std::size_t{1} << kBlockShift) - 1;
 
-  // Per anchor: the place of its anchor point in points_, shifted, and the flags; the
-  // held direction points follow it, left first.
-  std::vector<std::uint32_t> words_;
+  static std::size_t PointsOf(std::uint8_t flags) { return 1 + (flags & kLeftHeld) + ((flags & kRightHeld) >> 1); }
+  static std::int32_t TypeOf(std::uint8_t flags) {
+    return (flags & kSmooth) ? Illustrator_TLB::aiSmooth : Illustrator_TLB::aiCorner;
+  }
+  // The place of anchor `index`'s anchor point in points_.
+  std::size_t Start(std::size_t index) const {
+    std::size_t start = blockStarts_[index >> kBlockShift];
+    for (std::size_t k = index & ~kBlockMask; k < index; ++k) start += PointsOf(flags_[k]);
+    return start;
+  }
+
+  // Per anchor the flags; per block of anchors the place of the first one's anchor point
+  // in points_. Each anchor's held direction points follow its anchor point, left first.
+  std::vector<std::uint8_t> flags_;
+  std::vector<std::uint32_t> blockStarts_;
   std::vector<TPoint> points_;
 };
 

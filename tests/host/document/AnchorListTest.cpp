@@ -48,6 +48,29 @@ TEST(AnchorList, EveryMixOfHeldAndMissingHandlesReadsBackExactly) {
   EXPECT_EQ(visited, anchors.size());
 }
 
+TEST(AnchorList, AnchorsFarIntoALongMixedPathReadBackExactly) {
+  // Every pattern of held handles at every place of several blocks of anchors, so that
+  // each anchor's points are found past differently held ones.
+  std::vector<TAnchor> anchors;
+  for (int i = 0; i < 45; ++i) {
+    const TPoint at{i * 10.0, -i * 0.5};
+    const bool left = (i * 7) % 4 >= 2, right = (i * 7) % 2 == 1;
+    anchors.push_back({at, left ? TPoint{at.x - 1, at.y + i} : at, right ? TPoint{at.x + 2, at.y - i} : at,
+                       i % 3 == 0 ? aiSmooth : aiCorner});
+  }
+  const TAnchorList list(anchors);
+  ASSERT_EQ(list.size(), anchors.size());
+  for (std::size_t i = 0; i < anchors.size(); ++i) {
+    SCOPED_TRACE(i);
+    ExpectSameBits(list[i], anchors[i]);
+    EXPECT_EQ(list.AnchorPoint(i), anchors[i].anchor);
+    EXPECT_EQ(list.LeftDirection(i), anchors[i].leftDirection);
+    EXPECT_EQ(list.RightDirection(i), anchors[i].rightDirection);
+    EXPECT_EQ(list.PointType(i), anchors[i].pointType);
+  }
+  EXPECT_EQ(list.back(), anchors.back());
+}
+
 TEST(AnchorList, ListsCompareByTheirAnchors) {
   const std::vector<TAnchor> corner = {{{1, 2}, {1, 2}, {1, 2}, aiCorner}};
   const std::vector<TAnchor> smooth = {{{1, 2}, {1, 2}, {1, 2}, aiSmooth}};
