@@ -23,13 +23,11 @@ int PlacesFor(double magnitude) {
 }
 
 // std::round for |value| < 2^62, without a library call: the truncation and the fraction
-// it leaves are exact.
+// it leaves are exact. Without branches, as the fractions of real data fall either way.
 double RoundHalfAway(double value) {
   const auto whole = static_cast<double>(static_cast<std::int64_t>(value));
   const double fraction = value - whole;
-  if (fraction >= 0.5) return whole + 1;
-  if (fraction <= -0.5) return whole - 1;
-  return whole;
+  return whole + static_cast<double>(fraction >= 0.5) - static_cast<double>(fraction <= -0.5);
 }
 
 }  // namespace
