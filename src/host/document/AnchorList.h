@@ -61,13 +61,22 @@ class TAnchorList {
   std::size_t size() const { return flags_.size(); }
   bool empty() const { return flags_.empty(); }
   // Anchor `index` < size().
-  TAnchor operator[](std::size_t index) const {
-    const TPoint* p = &points_[Start(index)];
-    const std::uint8_t flags = flags_[index];
-    TAnchor a{p[0], p[0], p[0], TypeOf(flags)};
-    if (flags & kLeftHeld) a.leftDirection = *++p;
-    if (flags & kRightHeld) a.rightDirection = *++p;
-    return a;
+  TAnchor operator[](std::size_t index) const { return At(index, Start(index)); }
+  // Calls visit(from, to) for every segment in order: anchor k to anchor k + 1, then for a
+  // closed path the last anchor back to the first. Each anchor is read once.
+  template <class Visit>
+  void ForEachSegment(bool closed, Visit visit) const {
+    if (empty()) return;
+    const TAnchor first = At(0, 0);
+    TAnchor from = first;
+    std::size_t start = 0;
+    for (std::size_t k = 1; k < size(); ++k) {
+      start += PointsOf(flags_[k - 1]);
+      const TAnchor to = At(k, start);
+      visit(from, to);
+      from = to;
+    }
+    if (closed) visit(from, first);
   }
   // One field of anchor `index` < size(), without reading the others.
   TPoint AnchorPoint(std::size_t index) const { return points_[Start(index)]; }
@@ -94,12 +103,21 @@ class TAnchorList {
   static_assert(kLeftHeld == 1);
   // Anchors per block: an anchor's points are found from its block's start in at most
   // this many steps.
-  static constexpr unsigned kBlockShift = 3;
+  static constexpr unsigned kBlockShift = 2;
   static constexpr std::size_t kBlockMask = (std::size_t{1} << kBlockShift) - 1;
 
   static std::size_t PointsOf(std::uint8_t flags) { return 1 + (flags & kLeftHeld) + ((flags & kRightHeld) >> 1); }
   static std::int32_t TypeOf(std::uint8_t flags) {
     return (flags & kSmooth) ? Illustrator_TLB::aiSmooth : Illustrator_TLB::aiCorner;
+  }
+  // Anchor `index`, whose anchor point is points_[start].
+  TAnchor At(std::size_t index, std::size_t start) const {
+    const TPoint* p = &points_[start];
+    const std::uint8_t flags = flags_[index];
+    TAnchor a{p[0], p[0], p[0], TypeOf(flags)};
+    if (flags & kLeftHeld) a.leftDirection = *++p;
+    if (flags & kRightHeld) a.rightDirection = *++p;
+    return a;
   }
   // The place of anchor `index`'s anchor point in points_.
   std::size_t Start(std::size_t index) const {

@@ -44,17 +44,25 @@ std::size_t TPathItem::SegmentCount() const {
   return closed_ ? anchors_.size() : anchors_.size() - 1;
 }
 
+namespace {
+
+TCubic SegmentBetween(const TAnchor& from, const TAnchor& to) {
+  return {from.anchor, from.rightDirection, to.leftDirection, to.anchor};
+}
+
+}  // namespace
+
 TCubic TPathItem::Segment(std::size_t index) const {
   if (index >= anchors_.size()) throw std::out_of_range("TPathItem::Segment: no segment " + std::to_string(index));
-  const TAnchor from = anchors_[index];
-  const TAnchor to = anchors_[(index + 1) % anchors_.size()];
-  return {from.anchor, from.rightDirection, to.leftDirection, to.anchor};
+  return SegmentBetween(anchors_[index], anchors_[(index + 1) % anchors_.size()]);
 }
 
 double TPathItem::ExactLength() const {
   if (!length_) {
     double length = 0;
-    for (std::size_t i = 0; i < SegmentCount(); ++i) length += ArcLength(Segment(i));
+    anchors_.ForEachSegment(closed_, [&](const TAnchor& from, const TAnchor& to) {
+      length += ArcLength(SegmentBetween(from, to));
+    });
     length_ = length;
   }
   return *length_;
@@ -66,7 +74,9 @@ std::optional<TRect> TPathItem::OwnBounds() const {
     if (!anchors_.empty()) {
       TPoint first = anchors_.AnchorPoint(0);
       TRect box{first.x, first.y, first.x, first.y};
-      for (std::size_t i = 0; i < SegmentCount(); ++i) box = Union(box, ExactBounds(Segment(i)));
+      anchors_.ForEachSegment(closed_, [&](const TAnchor& from, const TAnchor& to) {
+        box = Union(box, ExactBounds(SegmentBetween(from, to)));
+      });
       bounds_ = box;
     }
     boundsKnown_ = true;
