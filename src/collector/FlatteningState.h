@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "collector/ShapeData.h"
@@ -25,10 +27,18 @@ inline constexpr std::size_t kChunkSegments = 128;
 inline constexpr std::size_t kWordsPerSegment = 2;
 inline constexpr std::size_t kKeyWords = kChunkSegments * kWordsPerSegment;
 
+// Frees what calloc gave.
+struct TFreeStorage {
+  void operator()(std::int32_t* storage) const { std::free(storage); }
+};
+
 // The wide subdivision's tables of pieces and points (its columns one after the other in
-// `storage`, allocated on first use), and per chunk the bookkeeping of where its points go.
+// `storage`, allocated zeroed on first use), and per chunk the bookkeeping of where its
+// points go. The tables are sized for the deepest subdivision, which a job seldom reaches:
+// calloc leaves the pages of fresh memory that no level writes untouched, so they cost no
+// memory.
 struct TWideWorkspace {
-  std::vector<std::int32_t> storage;
+  std::unique_ptr<std::int32_t[], TFreeStorage> storage;
   std::int32_t* pieces[2] = {};    // this level's and the next one's
   std::int32_t* points = nullptr;  // accepted points and their keys
   // Per segment of the chunk, with room for a whole register past the last: the index of
@@ -41,7 +51,7 @@ struct TWideWorkspace {
   std::array<std::int64_t, kKeyWords + 1> first{};
 
   void Release() {
-    storage = {};
+    storage.reset();
     pieces[0] = pieces[1] = points = nullptr;
   }
 };

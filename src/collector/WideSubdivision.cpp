@@ -21,8 +21,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "collector/BezierFlattening.h"
@@ -78,9 +80,11 @@ using TWorkspace = TWideWorkspace;
 
 TWorkspace& Workspace() {
   TWorkspace& workspace = FlatteningState.wide;
-  if (workspace.storage.empty()) {
-    workspace.storage.assign((2 * kPieceColumns + kPointColumns) * kColumnLength + kLineInts, 0);
-    std::int32_t* table = workspace.storage.data();
+  if (!workspace.storage) {
+    const std::size_t ints = (2 * kPieceColumns + kPointColumns) * kColumnLength + kLineInts;
+    workspace.storage.reset(static_cast<std::int32_t*>(std::calloc(ints, sizeof(std::int32_t))));
+    if (!workspace.storage) throw std::bad_alloc();
+    std::int32_t* table = workspace.storage.get();
     while (reinterpret_cast<std::uintptr_t>(table) % 64 != 0) ++table;
     workspace.pieces[0] = table;
     workspace.pieces[1] = table + kPieceColumns * kColumnLength;

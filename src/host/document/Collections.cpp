@@ -142,25 +142,25 @@ std::shared_ptr<Illustrator_TLB::IPathPoint> TPathPoints::Item(std::int32_t inde
 TPathPoint::TPathPoint(std::shared_ptr<const TPathItem> path, std::size_t index)
     : path_(std::move(path)), index_(index) {}
 
-const TAnchor& TPathPoint::Checked(std::string_view member) const {
+const TAnchorList& TPathPoint::Checked(std::string_view member) const {
   path_->CheckAlive(member);
   if (index_ >= path_->Anchors().size()) {
     throw Illustrator_TLB::EHostError(std::string(member) + ": the path has no point " +
                                       std::to_string(index_ + 1) + " any more");
   }
-  return path_->Anchors()[index_];
+  return path_->Anchors();
 }
 
-Illustrator_TLB::TPoint TPathPoint::Anchor() { return Checked("Anchor").anchor; }
+Illustrator_TLB::TPoint TPathPoint::Anchor() { return Checked("Anchor").AnchorPoint(index_); }
 
 Illustrator_TLB::TPoint TPathPoint::LeftDirection() {
-  return Checked("LeftDirection").leftDirection;
+  return Checked("LeftDirection").LeftDirection(index_);
 }
 
 Illustrator_TLB::TPoint TPathPoint::RightDirection() {
-  return Checked("RightDirection").rightDirection;
+  return Checked("RightDirection").RightDirection(index_);
 }
 
-std::int32_t TPathPoint::PointType() { return Checked("PointType").pointType; }
+std::int32_t TPathPoint::PointType() { return Checked("PointType").PointType(index_); }
 
 }  // namespace vexa::document

@@ -15,7 +15,7 @@ class TItem;
 class TLayer;
 class TMembers;
 class TPathItem;
-struct TAnchor;
+class TAnchorList;
 
 // The paths of a layer (Count and Item look through the layer's items, O(n)) or the
 // member paths of a compound path (O(1)). New paths go on top.
@@ -79,7 +79,8 @@ class TPathPoint : public Illustrator_TLB::IPathPoint {
 
  private:
   friend class TPathPoints;
-  const TAnchor& Checked(std::string_view member) const;
+  // The path's anchors, after checking that the path is alive and still has this point.
+  const TAnchorList& Checked(std::string_view member) const;
 
   std::shared_ptr<const TPathItem> path_;
   std::size_t index_;

@@ -75,11 +75,17 @@ std::int64_t TItem::SourceRef() const { return sourceRef_; }
 
 void TItem::SetSourceRef(std::int64_t sourceRef) { sourceRef_ = sourceRef; }
 
-const TChanges& TItem::Changes() const { return changes_; }
+const TChanges& TItem::Changes() const {
+  static const TChanges kUnchanged;
+  return changes_ ? *changes_ : kUnchanged;
+}
 
-TChanges& TItem::MutableChanges() { return changes_; }
+TChanges& TItem::MutableChanges() {
+  if (!changes_) changes_ = std::make_unique<TChanges>();
+  return *changes_;
+}
 
-void TItem::MarkNew() { changes_.isNew = true; }
+void TItem::MarkNew() { MutableChanges().isNew = true; }
 
 bool TItem::IsRemoved() const { return removed_; }
 
@@ -115,13 +121,16 @@ void TItem::TransformOwn(const TAffine&) {}
 
 void TItem::CopyBaseFrom(const TItem& from) {
   sourceRef_ = from.sourceRef_;
-  changes_ = from.changes_;
-  clip_ = from.clip_;
+  changes_ = from.changes_ ? std::make_unique<TChanges>(*from.changes_) : nullptr;
+  clip_ = from.clip_ ? std::make_unique<TRect>(*from.clip_) : nullptr;
 }
 
-const std::optional<TRect>& TItem::Clip() const { return clip_; }
+std::optional<TRect> TItem::Clip() const {
+  if (!clip_) return std::nullopt;
+  return *clip_;
+}
 
-void TItem::SetClip(const std::optional<TRect>& clip) { clip_ = clip; }
+void TItem::SetClip(const std::optional<TRect>& clip) { clip_ = clip ? std::make_unique<TRect>(*clip) : nullptr; }
 
 std::optional<TRect> TItem::Bounds() const {
   // Most items are paths: their own geometry is all there is.
@@ -141,7 +150,7 @@ std::optional<TRect> TItem::Bounds() const {
   while (!pending.empty()) {
     auto [item, window] = pending.back();
     pending.pop_back();
-    if (item->clip_) window = window ? Intersection(*window, *item->clip_) : item->clip_;
+    if (item->clip_) window = window ? Intersection(*window, *item->clip_) : *item->clip_;
     if (window && IsEmpty(*window)) continue;  // clipped away, members and all
     if (std::optional<TRect> own = item->OwnBounds()) {
       if (window) own = Intersection(*own, *window);
@@ -152,7 +161,7 @@ std::optional<TRect> TItem::Bounds() const {
     }
   }
   // Nothing shows through the window: the host reports the item by its clip.
-  if (!bounds && clip_ && !IsEmpty(*clip_)) bounds = clip_;
+  if (!bounds && clip_ && !IsEmpty(*clip_)) bounds = *clip_;
   return bounds;
 }
 
@@ -188,8 +197,9 @@ void TItem::TransformAll(const TAffine& map) {
   ForEachInSubtree(*this, [&](TItem& item) {
     item.TransformOwn(map);
     // A clip that holds no point stays so: its corners would make a box that holds some.
-    if (item.clip_ && !IsEmpty(*item.clip_)) item.clip_ = MappedBox(*item.clip_, map);
-    item.changes_.transform = Compose(map, item.changes_.transform);
+    if (item.clip_ && !IsEmpty(*item.clip_)) *item.clip_ = MappedBox(*item.clip_, map);
+    TChanges& changes = item.MutableChanges();
+    changes.transform = Compose(map, changes.transform);
   });
 }
 
@@ -270,8 +280,8 @@ void TItem::Delete() {
   TDocument* document = Document();
   if (container_ != nullptr) container_->Remove(*this);
   ForEachInSubtree(*this, [](TItem& item) { item.removed_ = true; });
-  changes_.deleted = true;
-  if (document != nullptr && !changes_.isNew) document->RecordDeleted(self);
+  MutableChanges().deleted = true;
+  if (document != nullptr && !changes_->isNew) document->RecordDeleted(self);
 }
 
 }  // namespace vexa::document

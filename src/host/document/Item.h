@@ -104,7 +104,7 @@ class TItem : public Illustrator_TLB::IPageItem, public std::enable_shared_from_
   std::optional<TRect> GeometryBounds() const;
 
   // The rectangle the item is clipped to, in document points; empty when unclipped.
-  const std::optional<TRect>& Clip() const;
+  std::optional<TRect> Clip() const;
   // Sets it without recording a change (for readers).
   void SetClip(const std::optional<TRect>& clip);
 
@@ -157,8 +157,9 @@ class TItem : public Illustrator_TLB::IPageItem, public std::enable_shared_from_
 
   std::int32_t kind_;
   std::int64_t sourceRef_ = 0;
-  TChanges changes_;
-  std::optional<TRect> clip_;
+  // Made by the first change: most items of a large drawing are only read.
+  std::unique_ptr<TChanges> changes_;
+  std::unique_ptr<TRect> clip_;  // few items have one
   bool removed_ = false;
   bool selected_ = false;          // kept by TDocument
   TMembers* container_ = nullptr;  // owned by the container; cleared when it lets go

@@ -1,5 +1,8 @@
 #include "host/document/PathItem.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "host/document/Collections.h"
 #include "host/document/Errors.h"
 
@@ -21,7 +24,7 @@ void TPathItem::SetAnchors(std::vector<TAnchor> anchors) {
       throw EHostError("PointType: " + std::to_string(a.pointType) + " is no point type");
     }
   }
-  anchors_ = std::move(anchors);
+  anchors_ = TAnchorList(anchors);
   ForgetMeasures();
 }
 
@@ -41,16 +44,25 @@ std::size_t TPathItem::SegmentCount() const {
   return closed_ ? anchors_.size() : anchors_.size() - 1;
 }
 
-TCubic TPathItem::Segment(std::size_t index) const {
-  const TAnchor& from = anchors_.at(index);
-  const TAnchor& to = anchors_.at((index + 1) % anchors_.size());
+namespace {
+
+TCubic SegmentBetween(const TAnchor& from, const TAnchor& to) {
   return {from.anchor, from.rightDirection, to.leftDirection, to.anchor};
+}
+
+}  // namespace
+
+TCubic TPathItem::Segment(std::size_t index) const {
+  if (index >= anchors_.size()) throw std::out_of_range("TPathItem::Segment: no segment " + std::to_string(index));
+  return SegmentBetween(anchors_[index], anchors_[(index + 1) % anchors_.size()]);
 }
 
 double TPathItem::ExactLength() const {
   if (!length_) {
     double length = 0;
-    for (std::size_t i = 0; i < SegmentCount(); ++i) length += ArcLength(Segment(i));
+    anchors_.ForEachSegment(closed_, [&](const TAnchor& from, const TAnchor& to) {
+      length += ArcLength(SegmentBetween(from, to));
+    });
     length_ = length;
   }
   return *length_;
@@ -60,9 +72,11 @@ std::optional<TRect> TPathItem::OwnBounds() const {
   if (!boundsKnown_) {
     bounds_.reset();
     if (!anchors_.empty()) {
-      TPoint first = anchors_.front().anchor;
+      TPoint first = anchors_.AnchorPoint(0);
       TRect box{first.x, first.y, first.x, first.y};
-      for (std::size_t i = 0; i < SegmentCount(); ++i) box = Union(box, ExactBounds(Segment(i)));
+      anchors_.ForEachSegment(closed_, [&](const TAnchor& from, const TAnchor& to) {
+        box = Union(box, ExactBounds(SegmentBetween(from, to)));
+      });
       bounds_ = box;
     }
     boundsKnown_ = true;
@@ -71,11 +85,13 @@ std::optional<TRect> TPathItem::OwnBounds() const {
 }
 
 void TPathItem::TransformOwn(const TAffine& map) {
-  for (TAnchor& a : anchors_) {
+  std::vector<TAnchor> anchors = anchors_;
+  for (TAnchor& a : anchors) {
     a.anchor = Apply(map, a.anchor);
     a.leftDirection = Apply(map, a.leftDirection);
     a.rightDirection = Apply(map, a.rightDirection);
   }
+  anchors_ = TAnchorList(anchors);
   ForgetMeasures();
 }
 
@@ -124,7 +140,7 @@ void TPathItem::SetEntirePath(const std::vector<TPoint>& points) {
     RequireFinite("SetEntirePath", p.y);
     anchors.push_back(CornerAnchor(p));
   }
-  anchors_ = std::move(anchors);
+  anchors_ = TAnchorList(anchors);
   ForgetMeasures();
   MutableChanges().geometryReplaced = true;
 }

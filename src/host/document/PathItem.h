@@ -11,19 +11,12 @@
 #include <optional>
 #include <vector>
 
+#include "host/document/AnchorList.h"
 #include "host/document/Bezier.h"
 #include "host/document/Collections.h"
 #include "host/document/StyledItem.h"
 
 namespace vexa::document {
-
-struct TAnchor {
-  TPoint anchor;
-  TPoint leftDirection;   // control point of the segment that arrives here
-  TPoint rightDirection;  // control point of the segment that leaves here
-  std::int32_t pointType = Illustrator_TLB::aiCorner;
-  friend bool operator==(const TAnchor&, const TAnchor&) = default;
-};
 
 // A corner at `at` with both direction points on it.
 TAnchor CornerAnchor(TPoint at);
@@ -34,7 +27,7 @@ class TPathItem : public TStyledItem {
   // std::make_shared (or NewPath): the host hands out shared handles to it.
   TPathItem();
 
-  const std::vector<TAnchor>& Anchors() const { return anchors_; }
+  const TAnchorList& Anchors() const { return anchors_; }
   // Raises EHostError for a coordinate that is not finite or a point type other than
   // aiSmooth and aiCorner.
   void SetAnchors(std::vector<TAnchor> anchors);
@@ -65,7 +58,7 @@ class TPathItem : public TStyledItem {
  private:
   void ForgetMeasures();
 
-  std::vector<TAnchor> anchors_;
+  TAnchorList anchors_;
   bool closed_ = false;
   bool evenOdd_ = false;
   mutable bool boundsKnown_ = false;
