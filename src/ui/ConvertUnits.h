@@ -2,9 +2,9 @@
 //
 // Unit codes (one byte; most unit boxes list "mm", "M", "inch", so their item number is
 // the code): 0 millimetre, 1 metre, 2 inch, 3 decimetre. The conversions compute in
-// 80-bit extended precision and store each result as a double, so a quotient that is
-// exact in decimal can land just below a digit boundary: 25.4 mm is 0.99 in at 2 digits.
-// Cutting to digits truncates toward zero, it does not round.
+// 80-bit extended precision and store each result as a double. Cutting to digits
+// truncates toward zero, it does not round; a value short of the next digit only by the
+// error of binary fractions counts as on it (25.4 mm is 1.00 in, not 0.99).
 #pragma once
 
 #include <cstdint>
@@ -26,7 +26,7 @@ inline constexpr std::uint8_t UnitDecemetr = 3;
 
 // Millimetres to unit `way` (divided by 1000 for metres, by 25.4 for inches, unchanged
 // for every other code), then, when decmails >= 0, cut to that many digits after the
-// point: MMto(1234, 1, 2) = 1.23, MMto(0.29, 0, 2) = 0.28.
+// point: MMto(1234, 1, 2) = 1.23, MMto(0.29, 0, 2) = 0.29, MMto(0.2899999, 0, 2) = 0.28.
 double MMto(double val, std::uint8_t way, std::int32_t decmails);
 
 // Unit `way` to millimetres (times 1000 or 25.4, unchanged otherwise), not cut.

@@ -1,7 +1,7 @@
 // 80-bit extended precision arithmetic (64-bit significand, round to nearest even), in
 // software, for builds whose long double is not the x87 extended format. Unit
-// conversions compute in this precision so that their truncated results match the
-// figures users see on the platform (25.4 mm is 0.99 in at 2 decimals).
+// conversions compute in this precision so that every build gives the same figures,
+// bit for bit.
 #pragma once
 
 #include <cstdint>
